@@ -1,0 +1,24 @@
+# Warnings, sanitizers and whatever makes a rebuild quick.
+
+add_compile_options(-Wall -Wextra -Werror)
+add_compile_definitions(G_LOG_DOMAIN="koralu")
+
+# GCC 12 sees an overlap that is not there in an optimised `"text" + std::string`.
+add_compile_options(-Wno-restrict)
+
+set(KORALU_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(KORALU_SANITIZE)
+    add_compile_options(-fsanitize=${KORALU_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${KORALU_SANITIZE})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,51 @@
+// Reading and writing whole files, and the one check for a name that becomes a path.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace koralu {
+
+using Path = std::filesystem::path;
+
+// True for a name that stays inside the folder that it is joined to: not empty, no "." or "..", no slash of either
+// kind, no control character, and short enough for the file system.
+bool is_plain_file_name(std::string_view name);
+// Replaces whatever keeps `name` from being one.
+std::string to_plain_file_name(std::string_view name);
+
+// These three never throw, unlike their namesakes in std::filesystem.
+bool file_exists(const Path& path);
+bool is_folder(const Path& path);
+// The entries in name order; none if the folder cannot be read.
+std::vector<Path> list_folder(const Path& folder);
+
+// Creates the missing parents too.
+bool make_folder(const Path& folder);
+// Removes a file, or a folder with all that it holds, following no link. True if nothing is left.
+bool remove_path(const Path& path);
+// Follows no link. Without `recursive`, the folders in it stay.
+void util_empty_dir(const Path& folder, bool recursive);
+
+// Nothing for anything but a regular file that can be read to its end.
+std::optional<std::string> read_file(const Path& path);
+
+enum class FileAccess { USUAL, PRIVATE };
+enum class WriteResult { WRITTEN, CANNOT_WRITE, CANNOT_REPLACE };
+
+// The one way to write a file: beside the target, synced, and renamed over it. Whatever fails, the target is either
+// the old file or the new one, whole. A read-only target is not replaced.
+[[nodiscard]] WriteResult write_file(const Path& path, std::string_view contents,
+                                     FileAccess access = FileAccess::USUAL);
+
+// As `write_file`, for callers to whom one failure is like another.
+[[nodiscard]] bool util_set_file_contents(const Path& path, std::string_view contents,
+                                          FileAccess access = FileAccess::USUAL);
+[[nodiscard]] bool util_copy_file(const Path& from, const Path& to);
+// Copies and removes where the system cannot rename, as between volumes.
+[[nodiscard]] bool util_rename_file(const Path& from, const Path& to);
+
+} // namespace koralu

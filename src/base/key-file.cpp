@@ -1,0 +1,125 @@
+#include "base/key-file.h"
+
+#include <cmath>
+
+namespace koralu {
+namespace {
+
+using Name = KeyFile::Name;
+
+template <class T>
+T get(T (*getter)(GKeyFile*, const char*, const char*, GError**), GKeyFile* file, Name group, Name key,
+      std::type_identity_t<T> fallback) {
+    GError* error = nullptr;
+    const T value = getter(file, group.c_str(), key.c_str(), &error);
+    const Handle<GError, g_error_free> failure(error);
+    return failure ? fallback : value;
+}
+
+std::vector<std::string> take_strings(char** list) {
+    const Handle<char*, g_strfreev> owner(list);
+    return {list, list + (list ? g_strv_length(list) : 0)};
+}
+
+} // namespace
+
+KeyFile::KeyFile() : file_(g_key_file_new()) {}
+
+KeyFile KeyFile::versioned() {
+    KeyFile file;
+    file.set_string("File", "format_version", "1");
+    return file;
+}
+
+std::optional<KeyFile> KeyFile::parse(std::string_view text) {
+    KeyFile file;
+    if (!text.empty() &&
+        !g_key_file_load_from_data(file.file_.get(), text.data(), text.size(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr))
+        return std::nullopt;
+    return file;
+}
+
+std::optional<KeyFile> KeyFile::load(const Path& path) {
+    const auto text = read_file(path);
+    return text ? parse(*text) : std::nullopt;
+}
+
+std::string KeyFile::to_data() const {
+    return take_string(g_key_file_to_data(file_.get(), nullptr, nullptr));
+}
+
+bool KeyFile::save(const Path& path, FileAccess access) const {
+    return util_set_file_contents(path, to_data(), access);
+}
+
+bool KeyFile::has_group(Name group) const {
+    return g_key_file_has_group(file_.get(), group.c_str());
+}
+
+bool KeyFile::has_key(Name group, Name key) const {
+    return g_key_file_has_key(file_.get(), group.c_str(), key.c_str(), nullptr);
+}
+
+std::vector<std::string> KeyFile::groups() const {
+    return take_strings(g_key_file_get_groups(file_.get(), nullptr));
+}
+
+int KeyFile::get_int(Name group, Name key, int fallback) const {
+    return get(g_key_file_get_integer, file_.get(), group, key, fallback);
+}
+
+std::int64_t KeyFile::get_int64(Name group, Name key, std::int64_t fallback) const {
+    return get(g_key_file_get_int64, file_.get(), group, key, fallback);
+}
+
+double KeyFile::get_double(Name group, Name key, double fallback) const {
+    const double value = get(g_key_file_get_double, file_.get(), group, key, fallback);
+    return std::isfinite(value) ? value : fallback;
+}
+
+bool KeyFile::get_bool(Name group, Name key, bool fallback) const {
+    return get(g_key_file_get_boolean, file_.get(), group, key, fallback);
+}
+
+std::string KeyFile::get_string(Name group, Name key, const std::string& fallback) const {
+    char* value = g_key_file_get_string(file_.get(), group.c_str(), key.c_str(), nullptr);
+    return value ? take_string(value) : fallback;
+}
+
+std::string KeyFile::get_locale_string(Name group, Name key, Name locale, const std::string& fallback) const {
+    char* value = g_key_file_get_locale_string(file_.get(), group.c_str(), key.c_str(), locale.c_str(), nullptr);
+    return value ? take_string(value) : fallback;
+}
+
+std::vector<std::string> KeyFile::get_string_list(Name group, Name key) const {
+    return take_strings(g_key_file_get_string_list(file_.get(), group.c_str(), key.c_str(), nullptr, nullptr));
+}
+
+void KeyFile::set_int(Name group, Name key, std::int64_t value) {
+    g_key_file_set_value(file_.get(), group.c_str(), key.c_str(), std::to_string(value).c_str());
+}
+
+void KeyFile::set_double(Name group, Name key, double value) {
+    g_key_file_set_double(file_.get(), group.c_str(), key.c_str(), value);
+}
+
+void KeyFile::set_bool(Name group, Name key, bool value) {
+    g_key_file_set_boolean(file_.get(), group.c_str(), key.c_str(), value);
+}
+
+void KeyFile::set_string(Name group, Name key, const std::string& value) {
+    g_key_file_set_string(file_.get(), group.c_str(), key.c_str(), value.c_str());
+}
+
+void KeyFile::set_locale_string(Name group, Name key, Name locale, const std::string& value) {
+    g_key_file_set_locale_string(file_.get(), group.c_str(), key.c_str(), locale.c_str(), value.c_str());
+}
+
+void KeyFile::set_string_list(Name group, Name key, const std::vector<std::string>& values) {
+    std::vector<const char*> texts;
+    for (const std::string& value : values)
+        texts.push_back(value.c_str());
+    g_key_file_set_string_list(file_.get(), group.c_str(), key.c_str(), texts.data(), texts.size());
+}
+
+} // namespace koralu

@@ -1,0 +1,99 @@
+#include "draw/images.h"
+
+#include "base/paths.h"
+
+#include <gdk/gdk.h>
+#include <gdkmm/wrap_init.h>
+#include <giomm/init.h>
+
+#include <mutex>
+
+namespace koralu {
+namespace {
+
+// More than any camera takes. A small file can claim a size that would exhaust the memory.
+constexpr std::int64_t MOST_PIXELS = 120'000'000;
+
+// gtkmm registers its wrappers when the first window is made; pictures are also needed without one.
+Pixbuf wrap(GdkPixbuf* pixbuf) {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Gio::init();
+        Gdk::wrap_init();
+    });
+    return Glib::wrap(pixbuf);
+}
+
+void refuse_absurd_size(GdkPixbufLoader* loader, int width, int height, gpointer) {
+    if (std::int64_t{width} * height > MOST_PIXELS)
+        gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+} // namespace
+
+Pixbuf decode_pixbuf(std::string_view bytes) {
+    const Handle<GdkPixbufLoader, g_object_unref> loader(gdk_pixbuf_loader_new());
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuse_absurd_size), nullptr);
+    const auto* data = reinterpret_cast<const guchar*>(bytes.data());
+    const bool written = !bytes.empty() && gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), nullptr);
+    const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
+    GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+    // A photograph says in a tag which way up it was taken.
+    return pixbuf ? wrap(gdk_pixbuf_apply_embedded_orientation(pixbuf)) : Pixbuf();
+}
+
+Pixbuf load_pixbuf(const Path& file) {
+    const auto bytes = read_file(file);
+    return bytes ? decode_pixbuf(*bytes) : Pixbuf();
+}
+
+std::optional<std::string> encode_png(const Pixbuf& pixbuf) {
+    char* data = nullptr;
+    gsize size = 0;
+    if (!gdk_pixbuf_save_to_buffer(pixbuf->gobj(), &data, &size, "png", nullptr, nullptr))
+        return std::nullopt;
+    const Handle<char, g_free> owner(data);
+    return std::string(data, size);
+}
+
+Pixbuf util_try_data_pixbuf(const Path& name) {
+    const Path file = util_data_filename(name);
+    Pixbuf pixbuf = load_pixbuf(file);
+    if (!pixbuf)
+        g_warning("util:461: Could not load %s", file.c_str());
+    return pixbuf;
+}
+
+Pixbuf util_try_data_pixbuf_at_scale(const Path& name, Size size) {
+    const Pixbuf pixbuf = util_try_data_pixbuf(name);
+    if (!pixbuf)
+        return {};
+    const Rect fitted = util_get_scale_size(size, false, size_of(pixbuf));
+    return pixbuf->scale_simple(fitted.width, fitted.height, Gdk::INTERP_BILINEAR);
+}
+
+Image make_image(Size size, Cairo::Format format) {
+    constexpr int LONGEST_SIDE = 32767; // Cairo's limit.
+    return Cairo::ImageSurface::create(format, std::clamp(size.width, 1, LONGEST_SIDE),
+                                       std::clamp(size.height, 1, LONGEST_SIDE));
+}
+
+Image image_from_pixbuf(const Pixbuf& pixbuf) {
+    const Image image = make_image(size_of(pixbuf));
+    paint_pixbuf(Cairo::Context::create(image), pixbuf, {});
+    return image;
+}
+
+Pixbuf pixbuf_from_image(const Image& image) {
+    return wrap(gdk_pixbuf_get_from_surface(image->cobj(), 0, 0, image->get_width(), image->get_height()));
+}
+
+void paint_pixbuf(const Canvas& cr, const Pixbuf& pixbuf, Point top_left, double alpha) {
+    if (!pixbuf)
+        return;
+    const auto saved = save_canvas(cr);
+    gdk_cairo_set_source_pixbuf(cr->cobj(), pixbuf->gobj(), top_left.x, top_left.y);
+    cr->paint_with_alpha(alpha);
+}
+
+} // namespace koralu

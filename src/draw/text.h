@@ -1,0 +1,46 @@
+// Measuring and drawing text, on one line or wrapped.
+#pragma once
+
+#include "draw/canvas.h"
+#include "draw/geometry.h"
+
+namespace koralu {
+
+// A face at a size in pixels.
+struct Font {
+    FontFace face;
+    double size = 0;
+
+    void set_on(const Canvas& cr) const;
+    // Measured without a canvas at hand.
+    Cairo::FontExtents extents() const;
+    Cairo::TextExtents extents(const std::string& text) const;
+};
+
+// These use the canvas's font, and bear text that is not UTF-8, which would put cairo in an error state for good.
+Cairo::FontExtents font_extents(const Canvas& cr);
+Cairo::TextExtents text_extents(const Canvas& cr, const std::string& text);
+// `origin` is the left end of the baseline; it is snapped to a whole device pixel.
+void show_text_at(const Canvas& cr, Point origin, const std::string& text);
+
+Point ui_snap_to_pixel(const Canvas& cr, Point point);
+// The point size with which Pango takes about as much room as cairo does at `px`.
+double ui_px_to_pt(double px);
+
+// How text is wrapped. The gap between words is a blank times `space_factor`; lines advance by the height of a
+// capital times `line_factor`.
+struct TextWrap {
+    double max_width = 0;
+    double space_factor = 1;
+    double line_factor = 2;
+};
+
+// Text that does not fit runs on below, and a word wider than the line runs past it.
+void ui_label_draw_multi_line_text(const Canvas& cr, const std::string& text, Point top_left, const TextWrap& wrap);
+// Adds a rounded box behind each of those lines to the path.
+void trace_multi_line_background(const Canvas& cr, const std::string& text, Point top_left, const TextWrap& wrap,
+                                 double padding);
+// From the top to the last baseline.
+double multi_line_text_height(const Canvas& cr, const std::string& text, const TextWrap& wrap);
+
+} // namespace koralu

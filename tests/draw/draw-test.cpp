@@ -1,0 +1,80 @@
+#include "draw/blur.h"
+#include "draw/fonts.h"
+#include "draw/images.h"
+#include "draw/text.h"
+#include "support/pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace koralu::test {
+namespace {
+
+TEST(Color, TextFormSurvivesAndMalformedTextIsBlack) {
+    for (unsigned level = 0; level < 256; ++level)
+        EXPECT_EQ(Color::from_hex(Color::rgb(level).to_hex()), Color::rgb(level));
+    for (const auto& [text, written] :
+         {std::pair{"fafafa", "FAFAFAFF"}, {"00968880", "00968880"}, {"#FF0000", "000000FF"}})
+        EXPECT_EQ(Color::from_hex(text).to_hex(), written);
+}
+
+TEST(ScaleSize, FitsCoversAndNeverVanishes) {
+    EXPECT_EQ(util_get_scale_size({100, 100}, false, {200, 100}), (Rect{0, 25, 100, 50}));
+    EXPECT_EQ(util_get_scale_size({100, 100}, true, {200, 100}), (Rect{-50, 0, 200, 100}));
+    EXPECT_EQ(util_get_scale_size({-1, 50}, false, {100, 200}), (Rect{0, 0, 25, 50}));
+    EXPECT_EQ(util_get_scale_size({10, 10}, false, {5000, 1}), (Rect{0, 4, 10, 1}));
+}
+
+TEST(Blur, EqualsThreePlainBoxBlurs) {
+    constexpr int SIDE = 40;
+    for (const int radius : {1, 3, 50}) {
+        const Image mask = make_image({SIDE, SIDE}, Cairo::FORMAT_A8);
+        std::mt19937 random(radius);
+        std::generate_n(mask->get_data() + 15 * SIDE, 5 * SIDE, random);
+        std::vector<int> expected(mask->get_data(), mask->get_data() + SIDE * SIDE);
+        for (const int box : {radius - 1, radius - 1, radius, radius, radius, radius}) {
+            const std::vector<int> before = expected;
+            for (int y = 0; y < SIDE; ++y)
+                for (int x = 0; x < SIDE; ++x) {
+                    int sum = 0;
+                    for (int i = x - box; i <= x + box; ++i)
+                        sum += before[y * SIDE + std::clamp(i, 0, SIDE - 1)];
+                    expected[x * SIDE + y] = sum / (2 * box + 1); // Transposed, so the next pass runs the other way.
+                }
+        }
+        ngraphics_blur_mask(mask, radius);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), mask->get_data())) << radius;
+    }
+}
+
+TEST(Fonts, TheDefaultCellFontIsInstalledAndUnknownOnesFallBack) {
+    const auto face = [](const char* family, const char* style) { return fonts_get_face(family, style)->cobj(); };
+    EXPECT_NE(face("Dosis", "Regular"), face("Roboto", "Regular"));
+    EXPECT_EQ(face("Dosis", "Wavy"), face("Roboto", "Regular"));
+    EXPECT_EQ(face("dosis", "Regular"), face("Roboto", "Regular"));
+}
+
+TEST(Text, WrapsAtTheWidthAndAtNewlinesWhateverItsBytes) {
+    const Canvas cr = Cairo::Context::create(make_image({10, 10}));
+    Font{fonts_get_face("Roboto", "Regular"), 20}.set_on(cr);
+    const double capital = text_extents(cr, "A").height;
+    for (const auto& [text, lines] :
+         {std::pair{"one  two", 1}, {"one two three four", 2}, {"a\nb\nc", 3}, {"\xFF\uFFFF", 1}}) {
+        EXPECT_DOUBLE_EQ(multi_line_text_height(cr, text, {.max_width = 100}), capital * (2 * lines - 1)) << text;
+        ui_label_draw_multi_line_text(cr, text, {}, {.max_width = 100});
+    }
+}
+
+TEST(Images, HalfTransparentColourSurvivesPng) {
+    const Image image = make_image({2, 2});
+    const Canvas cr = Cairo::Context::create(image);
+    Color{1, 0, 0, 0.5}.set_on(cr);
+    cr->paint();
+    const std::string png = encode_png(pixbuf_from_image(image)).value();
+    EXPECT_EQ(pixel_at(image_from_pixbuf(decode_pixbuf(png)), 0, 0), pixel_at(image, 0, 0));
+    EXPECT_FALSE(decode_pixbuf("not a picture"));
+}
+
+} // namespace
+} // namespace koralu::test

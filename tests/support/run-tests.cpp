@@ -1,0 +1,56 @@
+#include "support/run-tests.h"
+
+#include "base/paths.h"
+#include "base/scope.h"
+
+#include <gtest/gtest.h>
+
+namespace koralu::test {
+namespace {
+
+Path sandbox;
+
+GLogWriterOutput fail_on_critical(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
+    if (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR))
+        ADD_FAILURE() << take_string(g_log_writer_format_fields(level, fields, count, false));
+    return g_log_writer_default(level, fields, count, nullptr);
+}
+
+class FreshFolders : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        for (const Path& folder : {scratch(), util_config_filename(), util_app_temp_filename()})
+            util_empty_dir(folder, true);
+        util_set_temp_board_uid("");
+    }
+};
+
+} // namespace
+
+int run_tests(int argc, char** argv, const std::function<void()>& start) {
+    char name[] = "/tmp/koralu-test.XXXXXX";
+    sandbox = mkdtemp(name);
+    const Finally cleaning([] { remove_path(sandbox); });
+    make_folder(scratch());
+    for (const char* variable : {"HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        make_folder(sandbox / variable);
+        setenv(variable, (sandbox / variable).c_str(), true);
+    }
+    setenv("LANGUAGE", "en", true);
+    g_log_set_writer_func(fail_on_critical, nullptr, nullptr);
+
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
+    start();
+    return RUN_ALL_TESTS();
+}
+
+Path scratch(const Path& name) {
+    return name.empty() ? sandbox / "scratch" : sandbox / "scratch" / name;
+}
+
+Path source_file(const Path& name) {
+    // Tests run from lib in a build folder, which lies beside tests.
+    return util_resource_filename().parent_path().parent_path() / "tests" / name;
+}
+
+} // namespace koralu::test

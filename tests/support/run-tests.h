@@ -1,0 +1,19 @@
+// What every test program does around its tests.
+#pragma once
+
+#include "base/files.h"
+
+#include <functional>
+
+namespace koralu::test {
+
+// Gives the tests a home and a temporary folder of their own, empties the configuration folder between them, and
+// fails a test that causes a GLib critical. `start` runs once the environment is set.
+int run_tests(int argc, char** argv, const std::function<void()>& start);
+
+// A name in a folder that is empty at the start of each test.
+Path scratch(const Path& name = {});
+// A file of tests/, such as "model/fixtures/first.koralu".
+Path source_file(const Path& name);
+
+} // namespace koralu::test

@@ -1,0 +1,95 @@
+"""Renders the program's pictures to PNG files, from SVG sheets and from tables of icon-font glyphs.
+
+A sheet (*.svg) holds shared <style> and <defs>, and sets of pictures. A set is a nested <svg> whose data-folder
+names the output folder and whose other attributes, the size above all, hold for each of its pictures. Each child of
+a set is one picture, and its id is the file's name. A picture can <use> any other of its sheet.
+
+A table (*.txt) holds headings "[FOLDER WIDTHxHEIGHT GLYPH-SIZE COLOUR]" and under each the rows
+"NAME GLYPH [COLOUR]". A colour is "FILL" or "FILL/EDGE", in hexadecimal.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import tempfile
+import xml.etree.ElementTree as ET
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+from xml.sax.saxutils import escape
+
+SVG = "http://www.w3.org/2000/svg"
+CODE_POINTS = "usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"
+FONT_FOLDERS = ["usr/share/fonts/opentype", "usr/share/fonts/truetype"]
+
+
+def sheet_pictures(source):
+    """Yields the path and the SVG document of each picture of a sheet."""
+    sheet = ET.parse(source).getroot()
+    for picture_set in sheet.findall(f"{{{SVG}}}svg"):
+        for picture in picture_set:
+            document = ET.Element(picture_set.tag, sheet.attrib | picture_set.attrib)
+            ET.SubElement(document, f"{{{SVG}}}defs").extend(sheet)
+            ET.SubElement(document, f"{{{SVG}}}use", href="#" + picture.attrib["id"])
+            yield Path(picture_set.attrib["data-folder"], picture.attrib["id"]), ET.tostring(document)
+
+
+def icon_document(code_point, box, size, colour):
+    width, height = map(int, box.split("x"))
+    fill, _, edge = colour.partition("/")
+    # Each glyph fills a square that stands on the baseline.
+    place = f'x="{(width - size) / 2}" y="{(height + size) / 2}"'
+    paints = [f'stroke="#{edge}" stroke-width="2" stroke-linejoin="round"'] if edge else []
+    paints.append(f'fill="#{fill}"')
+    layers = "".join(f"<text {place} {paint}>&#x{code_point};</text>" for paint in paints)
+    font = f'font-family="Material Icons" font-size="{size}" text-rendering="geometricPrecision"'
+    return f'<svg xmlns="{SVG}" width="{width}" height="{height}" {font}>{layers}</svg>'.encode()
+
+
+def table_pictures(source, fonts_root):
+    """Yields the path and the SVG document of each icon of a table."""
+    code_points = dict(re.findall(r'"(\w+)": (\w+)', (fonts_root / CODE_POINTS).read_text()))
+    for line in source.read_text(encoding="utf-8").splitlines():
+        if line.startswith("["):
+            folder, box, size, usual_colour = line.strip("[]").split()
+        elif line and not line.startswith("#"):
+            name, glyph, *own_colour = line.split()
+            if glyph not in code_points:
+                raise SystemExit(f"{source}: the icon font has no glyph {glyph}")
+            colour = own_colour[0] if own_colour else usual_colour
+            yield Path(folder, name), icon_document(code_points[glyph], box, int(size), colour)
+
+
+def font_environment(fonts_root, scratch):
+    """Returns an environment with the unpacked fonts and no others, so that every machine draws alike."""
+    folders = "".join(f"<dir>{escape(str(fonts_root.resolve() / folder))}</dir>" for folder in FONT_FOLDERS)
+    config = scratch / "fonts.conf"
+    config.write_text(f"<fontconfig>{folders}<cachedir>{escape(str(scratch))}</cachedir></fontconfig>")
+    return os.environ | {"FONTCONFIG_FILE": str(config)}
+
+
+def render(document, target, environment):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["rsvg-convert", "--output", target], input=document, env=environment, check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("fonts_root", type=Path, help="where the font packages are unpacked")
+    parser.add_argument("output", type=Path, help="the folder that the pictures' folders go into")
+    parser.add_argument("sources", type=Path, nargs="+")
+    args = parser.parse_args()
+
+    pictures = []
+    for source in args.sources:
+        pictures += sheet_pictures(source) if source.suffix == ".svg" else table_pictures(source, args.fonts_root)
+
+    with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(os.cpu_count()) as pool:
+        environment = font_environment(args.fonts_root, Path(scratch))
+        jobs = [pool.submit(render, svg, args.output / f"{path}.png", environment) for path, svg in pictures]
+        for job in jobs:
+            job.result()
+
+
+if __name__ == "__main__":
+    main()
