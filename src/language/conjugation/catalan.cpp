@@ -16,9 +16,8 @@ std::string after(const std::string& verb, const std::string& pronoun) {
 
 std::string before(const std::string& verb, const std::string& pronoun) {
     const bool elides = pronoun == "em" || pronoun == "et" || pronoun == "es";
-    if (elides && Glib::Regex::match_simple("^h?[aeiouàèéíòóú]", verb)) {
+    if (elides && Glib::Regex::match_simple("^h?[aeiouàèéíòóú]", verb))
         return std::string{pronoun.back(), '\''} + verb;
-    }
     return (pronoun == "es" && Glib::Regex::match_simple("^(s|c[eiéèí])", verb) ? "se" : pronoun) + ' ' + verb;
 }
 
@@ -81,19 +80,19 @@ RomanceTables tables() {
             {SUBJUNCTIVE_FUTURE_PERFECT, INDICATIVE_FUTURE_PERFECT},
         },
         .spellings = {
-            {"cA(?=[eéií])", "qu"},                               // toquí
-            {"gA(?=[eéií])", "gu"},                               // pagués
-            {"(?<=[gq])uA(?=[eéií])", "ü"},                       // adeqüi
-            {"jA(?=[eéií])", "g"},                                // mengí
-            {"çA(?=[eéií])", "c"},                                // comencí
-            {"(?<=[aeiou])Ai", "ï"},                              // estudiï
-            {"à(?=.*E)", "a"},                                    // planyo
-            {"[èé](?=.*E)", "e"},                                 // temo
-            {"[òó](?=.*E)", "o"},                                 // corro
-            {"E(?=r)", "e"},                                      // temeré
-            {"(?<=[cx])E(?=s$)", "e"},                            // vences
-            {"cE(?=[ou]|$)", "ç"},                                // venço
-            {"(?<=[aeou])(?<![gq]u)Ii(?!nt|r[éàaií]|re[mu])", "ï"},  // agraïm, but agrairem
+            {"cA(?=[eéií])", "qu"},                              // toquí
+            {"gA(?=[eéií])", "gu"},                              // pagués
+            {"(?<=[gq])uA(?=[eéií])", "ü"},                      // adeqüi
+            {"jA(?=[eéií])", "g"},                               // mengí
+            {"çA(?=[eéií])", "c"},                               // comencí
+            {"(?<=[aeiou])Ai", "ï"},                             // estudiï
+            {"à(?=.*E)", "a"},                                   // planyo
+            {"[èé](?=.*E)", "e"},                                // temo
+            {"[òó](?=.*E)", "o"},                                // corro
+            {"E(?=r)", "e"},                                     // temeré
+            {"(?<=[cx])E(?=s$)", "e"},                           // vences
+            {"cE(?=[ou]|$)", "ç"},                               // venço
+            {"(?<=[aeou])(?<![gq]u)Ii(?!nt|r[éàaií]|re[mu])", "ï"}, // agraïm, but agrairem
         },
         .pronominals = {
             {"-se", "em,et,es,ens,us,es"},
@@ -106,11 +105,11 @@ RomanceTables tables() {
     // clang-format on
 }
 
-}  // namespace
+} // namespace
 
 const Conjugator& catalan_conjugator() {
     static const RomanceConjugator conjugator(tables());
     return conjugator;
 }
 
-}  // namespace koralu
+} // namespace koralu

@@ -1,10 +1,10 @@
 // Conjugates English verbs, which take an auxiliary for most tenses.
+#include "language/conjugation/conjugator.h"
+
 #include <glibmm/regex.h>
 
 #include <algorithm>
 #include <array>
-
-#include "language/conjugation/conjugator.h"
 
 namespace koralu {
 namespace {
@@ -56,40 +56,35 @@ bool ends_in_consonant_y(const std::string& verb) {
     return matches(verb, "[^aeiou]y$");
 }
 
-/// The verb as it is written before an ending that begins with a vowel: "stopp", "picnick".
+// The verb as it is written before an ending that begins with a vowel: "stopp", "picnick".
 std::string closed_stem(const std::string& verb) {
-    if (matches(verb, "^(s?qu|[^aeiou])*[aeiou][bdfgklmnprstvz]$")) {
+    if (matches(verb, "^(s?qu|[^aeiou])*[aeiou][bdfgklmnprstvz]$"))
         return verb + verb.back();
-    }
     return verb.ends_with("ic") ? verb + 'k' : verb;
 }
 
 std::string past(const std::string& verb) {
-    if (verb.ends_with('e')) {
+    if (verb.ends_with('e'))
         return verb + 'd';
-    }
     return ends_in_consonant_y(verb) ? without_last(verb) + "ied" : closed_stem(verb) + "ed";
 }
 
 std::string gerund(const std::string& verb) {
-    if (verb.ends_with("ie")) {
+    if (verb.ends_with("ie"))
         return without_last(verb, 2) + "ying";
-    }
     const bool silent_e = verb != "be" && matches(verb, "[^eoy]e$");
     return (silent_e ? without_last(verb) : closed_stem(verb)) + "ing";
 }
 
 std::string third_person(const std::string& verb) {
-    if (matches(verb, "([sxz]|[cs]h|[^aeiou]o)$")) {
+    if (matches(verb, "([sxz]|[cs]h|[^aeiou]o)$"))
         return closed_stem(verb) + "es";
-    }
     return ends_in_consonant_y(verb) ? without_last(verb) + "ies" : verb + 's';
 }
 
 std::string present(const std::string& verb, VerbForm form) {
-    if (verb == "be" || verb == "have") {
+    if (verb == "be" || verb == "have")
         return pick_form(verb == "be" ? BE_PRESENT : HAVE_PRESENT, form);
-    }
     return form == VerbForm::HE ? third_person(verb) : verb;
 }
 
@@ -116,42 +111,33 @@ public:
 
     std::string conjugate(const std::string& verb, VerbForm form, ConjugationTense tense,
                           const IrregularVerbs& irregular) const override {
-        if (tense == INFINITIVE || tense == IMPERATIVE || is_modal(verb)) {
+        if (tense == INFINITIVE || tense == IMPERATIVE || is_modal(verb))
             return verb;
-        }
         // The English table has one form for every person.
-        if (auto listed = irregular.form(verb, VerbForm::I, tense)) {
+        if (auto listed = irregular.form(verb, VerbForm::I, tense))
             return *listed;
-        }
-        if (const auto compound = std::ranges::find(COMPOUNDS, tense, &Compound::tense); compound != COMPOUNDS.end()) {
+        if (const auto compound = std::ranges::find(COMPOUNDS, tense, &Compound::tense); compound != COMPOUNDS.end())
             return pick_form(compound->auxiliary, form) + ' ' + conjugate(verb, form, compound->verb_tense, irregular);
-        }
         switch (tense) {
-        case PARTICIPLE:
-            return past(verb);
-        case GERUND:
-            return gerund(verb);
-        case INDICATIVE_PRESENT_SIMPLE:
-            return present(verb, form);
-        case INDICATIVE_PAST_SIMPLE:
-            return verb == "be" ? pick_form(BE_PAST, form) : past(verb);
-        case INDICATIVE_PAST_PERIFRASTIC:
-            return conjugate(verb, form, INDICATIVE_PAST_SIMPLE, irregular);
+        case PARTICIPLE: return past(verb);
+        case GERUND: return gerund(verb);
+        case INDICATIVE_PRESENT_SIMPLE: return present(verb, form);
+        case INDICATIVE_PAST_SIMPLE: return verb == "be" ? pick_form(BE_PAST, form) : past(verb);
+        case INDICATIVE_PAST_PERIFRASTIC: return conjugate(verb, form, INDICATIVE_PAST_SIMPLE, irregular);
         case SUBJUNCTIVE_PAST_SIMPLE:
         case SUBJUNCTIVE_PAST_SIMPLE_2:
             // The plural serves every person: "if I were".
             return conjugate(verb, VerbForm::THEY, INDICATIVE_PAST_SIMPLE, irregular);
-        default:
-            return verb;
+        default: return verb;
         }
     }
 };
 
-}  // namespace
+} // namespace
 
 const Conjugator& english_conjugator() {
     static const EnglishConjugator conjugator;
     return conjugator;
 }
 
-}  // namespace koralu
+} // namespace koralu

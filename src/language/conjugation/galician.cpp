@@ -9,9 +9,8 @@ using enum ConjugationTense;
 using enum VerbForm;
 
 std::string attach(VerbPhrase phrase, const Clitic& clitic) {
-    if (clitic.is_subjunctive()) {
+    if (clitic.is_subjunctive())
         return clitic.pronoun + ' ' + phrase.text();
-    }
     auto& host = phrase.auxiliary.empty() || clitic.is_continuous() ? phrase.verb : phrase.auxiliary;
     const bool shortened = clitic.reflexive && clitic.form == WE && host.ends_with("mos");
     host = append_pronoun(host, shortened ? 1 : 0, clitic.pronoun, Diphthongs::FALLING);
@@ -83,17 +82,17 @@ RomanceTables tables() {
             {SUBJUNCTIVE_PAST_PLUPERFECT_2, SUBJUNCTIVE_PAST_PLUPERFECT},
         },
         .spellings = {
-            {"cA(?=e)", "qu"},                                    // busquei
-            {"gA(?=e)", "gu"},                                    // xoguei
-            {"guA(?=e)", "gü"},                                   // averigüei
-            {"zA(?=e)", "c"},                                     // comecei
-            {"c[EI](?=[ao])", "z"},                               // coñezo
-            {"gu[EI](?=[ao])", "g"},                              // ergo
-            {"quI(?=[ao])", "c"},                                 // delinco
-            {"(?<![cgq])u[AI](?=(o|[ae][sn]?)$)", "ú"},           // constitúo
-            {"(?<=[ao])[EI](?=[ao])", "i"},                       // caio
-            {"(?<=[aeou])(?<![gq]u)[EI]i(?=a)", "ï"},             // saïamos
-            {"(?<=[aeou])(?<![gq]u)[EI]i(?!r(ei|[áíi]|[ae](mos|des)))", "í"},  // saímos, but sairemos
+            {"cA(?=e)", "qu"},                                   // busquei
+            {"gA(?=e)", "gu"},                                   // xoguei
+            {"guA(?=e)", "gü"},                                  // averigüei
+            {"zA(?=e)", "c"},                                    // comecei
+            {"c[EI](?=[ao])", "z"},                              // coñezo
+            {"gu[EI](?=[ao])", "g"},                             // ergo
+            {"quI(?=[ao])", "c"},                                // delinco
+            {"(?<![cgq])u[AI](?=(o|[ae][sn]?)$)", "ú"},          // constitúo
+            {"(?<=[ao])[EI](?=[ao])", "i"},                      // caio
+            {"(?<=[aeou])(?<![gq]u)[EI]i(?=a)", "ï"},            // saïamos
+            {"(?<=[aeou])(?<![gq]u)[EI]i(?!r(ei|[áíi]|[ae](mos|des)))", "í"}, // saímos, but sairemos
         },
         .pronominals = {
             {"se", "me,te,se,nos,vos,se"},
@@ -104,11 +103,11 @@ RomanceTables tables() {
     // clang-format on
 }
 
-}  // namespace
+} // namespace
 
 const Conjugator& galician_conjugator() {
     static const RomanceConjugator conjugator(tables());
     return conjugator;
 }
 
-}  // namespace koralu
+} // namespace koralu

@@ -9,13 +9,11 @@ using enum VerbForm;
 
 std::string attach(VerbPhrase phrase, const Clitic& clitic) {
     // The polite commands are subjunctives, and keep the pronoun in front.
-    if (!clitic.is_command() || clitic.form == HE || clitic.form == THEY) {
+    if (!clitic.is_command() || clitic.form == HE || clitic.form == THEY)
         return clitic.pronoun + ' ' + phrase.text();
-    }
     // A shortened command doubles the consonant: "fa'", "fatti".
-    if (phrase.verb.ends_with('\'')) {
+    if (phrase.verb.ends_with('\''))
         phrase.verb.back() = clitic.pronoun.front();
-    }
     return phrase.verb + clitic.pronoun;
 }
 
@@ -90,10 +88,10 @@ RomanceTables tables() {
             {SUBJUNCTIVE_FUTURE_PERFECT, INDICATIVE_FUTURE_PERFECT},
         },
         .spellings = {
-            {"(?<=[cg])iA(?=e)", ""},                             // mangerò
-            {"iA(?=i)", ""},                                      // studi
-            {"(?<=[cg])A(?=[ei])", "h"},                          // cerchi
-            {"cE(?=u)", "ci"},                                    // conosciuto
+            {"(?<=[cg])iA(?=e)", ""},                            // mangerò
+            {"iA(?=i)", ""},                                     // studi
+            {"(?<=[cg])A(?=[ei])", "h"},                         // cerchi
+            {"cE(?=u)", "ci"},                                   // conosciuto
         },
         .pronominals = {
             {"si", "mi,ti,si,ci,vi,si"},
@@ -104,11 +102,11 @@ RomanceTables tables() {
     // clang-format on
 }
 
-}  // namespace
+} // namespace
 
 const Conjugator& italian_conjugator() {
     static const RomanceConjugator conjugator(tables());
     return conjugator;
 }
 
-}  // namespace koralu
+} // namespace koralu

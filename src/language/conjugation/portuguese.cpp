@@ -8,9 +8,8 @@ using enum ConjugationTense;
 using enum VerbForm;
 
 std::string attach(VerbPhrase phrase, const Clitic& clitic) {
-    if (clitic.is_subjunctive()) {
+    if (clitic.is_subjunctive())
         return clitic.pronoun + ' ' + phrase.text();
-    }
     auto& host = phrase.auxiliary.empty() || clitic.is_continuous() ? phrase.verb : phrase.auxiliary;
     const auto tense = clitic.tense;
     const bool splits = tense == INDICATIVE_FUTURE_SIMPLE || tense == INDICATIVE_FUTURE_PERFECT ||
@@ -19,9 +18,8 @@ std::string attach(VerbPhrase phrase, const Clitic& clitic) {
         // The pronoun goes between the infinitive and the ending: "lavar-me-ei".
         host.insert(host.rfind('r') + 1, '-' + clitic.pronoun + '-');
     } else {
-        if (host.ends_with("mos")) {
+        if (host.ends_with("mos"))
             host.pop_back();
-        }
         host += '-' + clitic.pronoun;
     }
     return phrase.text();
@@ -89,18 +87,18 @@ RomanceTables tables() {
             {SUBJUNCTIVE_PAST_PLUPERFECT_2, SUBJUNCTIVE_PAST_PLUPERFECT},
         },
         .spellings = {
-            {"cA(?=e)", "qu"},                                    // fiquei
-            {"gA(?=e)", "gu"},                                    // jogue
-            {"çA(?=e)", "c"},                                     // comecei
-            {"eA(?=(o|[ae][sm]?)$)", "ei"},                       // passeio
-            {"c[EI](?=[ao])", "ç"},                               // conheço
-            {"g[EI](?=[ao])", "j"},                               // protejo
-            {"gu[EI](?=[ao])", "g"},                              // ergo
-            {"aI(?=[ao])", "ai"},                                 // saia
-            {"(?<=[au])(?<![gq]u)Ie(?=s?$)", "i"},                // sais, conclui
-            {"oEe(?=s?$)", "ói"},                                 // mói
-            {"uzIe$", "uz"},                                      // produz
-            {"(?<=[aou])(?<![gq]u)[EI]i(?!u|ndo|r(?!(a[sm]?|e[sm])$))", "í"},  // saímos, but sairemos
+            {"cA(?=e)", "qu"},                                   // fiquei
+            {"gA(?=e)", "gu"},                                   // jogue
+            {"çA(?=e)", "c"},                                    // comecei
+            {"eA(?=(o|[ae][sm]?)$)", "ei"},                      // passeio
+            {"c[EI](?=[ao])", "ç"},                              // conheço
+            {"g[EI](?=[ao])", "j"},                              // protejo
+            {"gu[EI](?=[ao])", "g"},                             // ergo
+            {"aI(?=[ao])", "ai"},                                // saia
+            {"(?<=[au])(?<![gq]u)Ie(?=s?$)", "i"},               // sais, conclui
+            {"oEe(?=s?$)", "ói"},                                // mói
+            {"uzIe$", "uz"},                                     // produz
+            {"(?<=[aou])(?<![gq]u)[EI]i(?!u|ndo|r(?!(a[sm]?|e[sm])$))", "í"}, // saímos, but sairemos
         },
         .pronominals = {
             {"-se", "me,te,se,nos,vos,se"},
@@ -110,11 +108,11 @@ RomanceTables tables() {
     // clang-format on
 }
 
-}  // namespace
+} // namespace
 
 const Conjugator& portuguese_conjugator() {
     static const RomanceConjugator conjugator(tables());
     return conjugator;
 }
 
-}  // namespace koralu
+} // namespace koralu

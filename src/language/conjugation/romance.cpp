@@ -12,9 +12,8 @@ bool Clitic::is_continuous() const {
 }
 
 RomanceConjugator::RomanceConjugator(RomanceTables tables) : Conjugator(tables.profile), tables_(std::move(tables)) {
-    for (const auto& [pattern, replacement] : tables_.spellings) {
+    for (const auto& [pattern, replacement] : tables_.spellings)
         spellings_.emplace_back(Glib::Regex::create(pattern), replacement);
-    }
     spellings_.emplace_back(Glib::Regex::create("[A-Z]"), "");
 }
 
@@ -27,39 +26,32 @@ std::string RomanceConjugator::conjugate(const std::string& word, VerbForm form,
     const Verb verb = parse(word, irregular).value();
     const bool reflexive = !verb.pronominal || verb.pronominal->reflexive;
     // Nobody commands themselves: the polite form stands in.
-    if (tense == IMPERATIVE && form == VerbForm::I && reflexive) {
+    if (tense == IMPERATIVE && form == VerbForm::I && reflexive)
         form = VerbForm::HE;
-    }
-    if (auto listed = irregular.form(word, form, tense)) {
+    if (auto listed = irregular.form(word, form, tense))
         return *listed;
-    }
 
     auto conjugated = phrase(verb, reflexive ? form : VerbForm::HE, tense);
-    if (!conjugated) {
+    if (!conjugated)
         return word;
-    }
-    if (!verb.pronominal || tense == PARTICIPLE || tense == GERUND) {
+    if (!verb.pronominal || tense == PARTICIPLE || tense == GERUND)
         return conjugated->text();
-    }
     return tables_.attach(*std::move(conjugated), {pick_form(verb.pronominal->pronouns, form), form, tense, reflexive});
 }
 
 std::optional<RomanceConjugator::Verb> RomanceConjugator::parse(const std::string& word,
                                                                 const IrregularVerbs& irregular) const {
     for (const auto& pronominal : tables_.pronominals) {
-        if (!word.ends_with(pronominal.suffix)) {
+        if (!word.ends_with(pronominal.suffix))
             continue;
-        }
         for (const auto elided : tables_.elided) {
             auto base = word.substr(0, word.size() - pronominal.suffix.size()).append(elided);
-            if (class_of(base) || irregular.contains(base)) {
+            if (class_of(base) || irregular.contains(base))
                 return Verb{std::move(base), &pronominal, irregular};
-            }
         }
     }
-    if (class_of(word) || irregular.contains(word)) {
+    if (class_of(word) || irregular.contains(word))
         return Verb{word, nullptr, irregular};
-    }
     return std::nullopt;
 }
 
@@ -70,30 +62,25 @@ const RomanceTables::VerbClass* RomanceConjugator::class_of(const std::string& i
 }
 
 std::optional<VerbPhrase> RomanceConjugator::phrase(const Verb& verb, VerbForm form, ConjugationTense tense) const {
-    if (tense == INFINITIVE) {
+    if (tense == INFINITIVE)
         return VerbPhrase{"", verb.infinitive};
-    }
-    if (auto listed = verb.irregular.form(verb.infinitive, form, tense)) {
+    if (auto listed = verb.irregular.form(verb.infinitive, form, tense))
         return VerbPhrase{"", *std::move(listed)};
-    }
-    if (const auto same = tables_.same_as.find(tense); same != tables_.same_as.end()) {
+    if (const auto same = tables_.same_as.find(tense); same != tables_.same_as.end())
         return phrase(verb, form, same->second);
-    }
     return tables_.compounds.contains(tense) ? compound(verb, form, tense) : simple(verb, form, tense);
 }
 
 std::optional<VerbPhrase> RomanceConjugator::compound(const Verb& verb, VerbForm form, ConjugationTense tense) const {
     const auto& [auxiliary, verb_tense] = tables_.compounds.at(tense);
     auto result = phrase(verb, form, verb_tense);
-    if (!result) {
+    if (!result)
         return std::nullopt;
-    }
     const auto essere = tables_.essere.find(tense);
     if (essere != tables_.essere.end() && (verb.pronominal || verb.irregular.takes_essere(verb.infinitive))) {
         result->auxiliary = pick_form(essere->second, form);
-        if (form >= VerbForm::WE) {
+        if (form >= VerbForm::WE)
             result->verb.back() = 'i';
-        }
     } else {
         result->auxiliary = pick_form(auxiliary, form);
     }
@@ -108,27 +95,22 @@ std::optional<VerbPhrase> RomanceConjugator::simple(const Verb& verb, VerbForm f
 
     if (tense == IMPERATIVE && ending.empty()) {
         switch (form) {
-        case VerbForm::YOU:
-            return phrase(verb, tables_.command_from, INDICATIVE_PRESENT_SIMPLE);
-        case VerbForm::YOU_ALL:
-            return phrase(verb, form, INDICATIVE_PRESENT_SIMPLE);
-        default:
-            return phrase(verb, form, SUBJUNCTIVE_PRESENT);
+        case VerbForm::YOU: return phrase(verb, tables_.command_from, INDICATIVE_PRESENT_SIMPLE);
+        case VerbForm::YOU_ALL: return phrase(verb, form, INDICATIVE_PRESENT_SIMPLE);
+        default: return phrase(verb, form, SUBJUNCTIVE_PRESENT);
         }
     }
-    if (!regular) {
+    if (!regular)
         return std::nullopt;
-    }
     const auto stem = verb.infinitive.substr(0, verb.infinitive.size() - verb_class->infinitive.size());
     return VerbPhrase{"", spell(stem + verb_class->mark + ending)};
 }
 
 std::string RomanceConjugator::spell(const std::string& marked) const {
     Glib::ustring word = marked;
-    for (const auto& [pattern, replacement] : spellings_) {
+    for (const auto& [pattern, replacement] : spellings_)
         word = pattern->replace(word, 0, replacement, Glib::RegexMatchFlags{});
-    }
     return word.raw();
 }
 
-}  // namespace koralu
+} // namespace koralu

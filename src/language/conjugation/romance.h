@@ -1,24 +1,24 @@
 // Conjugates the verbs of a Romance language from that language's tables.
 #pragma once
 
+#include "language/conjugation/conjugator.h"
+
 #include <glibmm/regex.h>
 
 #include <array>
 #include <optional>
 
-#include "language/conjugation/conjugator.h"
-
 namespace koralu {
 
-/// A conjugated verb before its pronoun has found a place.
+// A conjugated verb before its pronoun has found a place.
 struct VerbPhrase {
-    std::string auxiliary;  ///< Empty in a simple tense.
+    std::string auxiliary; // Empty in a simple tense.
     std::string verb;
 
     std::string text() const { return auxiliary.empty() ? verb : auxiliary + ' ' + verb; }
 };
 
-/// The pronoun of a pronominal verb, and what decides where it goes.
+// The pronoun of a pronominal verb, and what decides where it goes.
 struct Clitic {
     std::string pronoun;
     VerbForm form;
@@ -30,12 +30,12 @@ struct Clitic {
     bool is_continuous() const;
 };
 
-/// A row, here, is a text of six forms with commas between them.
+// A row, here, is a text of six forms with commas between them.
 struct RomanceTables {
     struct VerbClass {
-        std::string_view infinitive;  ///< Its ending.
-        std::size_t column;           ///< In `endings`.
-        char mark;                    ///< A capital that stands between stem and ending while the spelling is mended.
+        std::string_view infinitive; // Its ending.
+        std::size_t column;          // In `endings`.
+        char mark;                   // A capital that stands between stem and ending while the spelling is mended.
     };
 
     struct Compound {
@@ -43,8 +43,8 @@ struct RomanceTables {
         ConjugationTense verb_tense = ConjugationTense::PARTICIPLE;
     };
 
-    /// A regular expression over stem, mark and ending, such as "buscAé". Each is tried in turn; one that replaces
-    /// the mark is therefore the last to match.
+    // A regular expression over stem, mark and ending, such as "buscAé". Each is tried in turn; one that replaces
+    // the mark is therefore the last to match.
     struct Spelling {
         const char* pattern;
         const char* replacement;
@@ -53,22 +53,22 @@ struct RomanceTables {
     struct Pronominal {
         std::string_view suffix;
         std::string_view pronouns;
-        /// Otherwise the verb stays in the third singular and only the pronoun changes: "me gusta, te gusta".
+        // Otherwise the verb stays in the third singular and only the pronoun changes: "me gusta, te gusta".
         bool reflexive = true;
     };
 
     Conjugator::Profile profile;
     std::vector<VerbClass> classes;
-    /// An imperative without an ending is borrowed from the present or from the present subjunctive.
+    // An imperative without an ending is borrowed from the present or from the present subjunctive.
     std::map<ConjugationTense, std::array<std::string_view, 3>> endings;
-    VerbForm command_from = VerbForm::HE;  ///< The form of the present that gives the singular imperative.
+    VerbForm command_from = VerbForm::HE; // The form of the present that gives the singular imperative.
     std::map<ConjugationTense, Compound> compounds;
-    /// The auxiliary of reflexive verbs and of those marked in the table. Their participle agrees in number.
+    // The auxiliary of reflexive verbs and of those marked in the table. Their participle agrees in number.
     std::map<ConjugationTense, std::string_view> essere = {};
     std::map<ConjugationTense, ConjugationTense> same_as;
     std::vector<Spelling> spellings;
     std::vector<Pronominal> pronominals;
-    /// What the infinitive may have lost before the pronoun: "lavar(e)si", "por(re)si".
+    // What the infinitive may have lost before the pronoun: "lavar(e)si", "por(re)si".
     std::vector<std::string_view> elided = {""};
     std::string (*attach)(VerbPhrase, const Clitic&);
 };
@@ -83,7 +83,7 @@ public:
 
 private:
     struct Verb {
-        std::string infinitive;  ///< Without its pronoun.
+        std::string infinitive; // Without its pronoun.
         const RomanceTables::Pronominal* pronominal;
         const IrregularVerbs& irregular;
     };
@@ -102,4 +102,4 @@ private:
     std::vector<std::pair<Glib::RefPtr<Glib::Regex>, Glib::ustring>> spellings_;
 };
 
-}  // namespace koralu
+} // namespace koralu

@@ -9,9 +9,8 @@ using enum ConjugationTense;
 using enum VerbForm;
 
 std::string attach(VerbPhrase phrase, const Clitic& clitic) {
-    if (!clitic.is_command()) {
+    if (!clitic.is_command())
         return clitic.pronoun + ' ' + phrase.text();
-    }
     // "Lavemos" and "lavad" lose their last letter; "id" alone keeps it.
     const bool shortened = clitic.form == WE || (clitic.form == YOU_ALL && phrase.verb != "id");
     return append_pronoun(phrase.verb, shortened ? 1 : 0, clitic.pronoun, Diphthongs::RISING);
@@ -83,20 +82,20 @@ RomanceTables tables() {
             {INDICATIVE_PAST_PERIFRASTIC, INDICATIVE_PAST_SIMPLE},
         },
         .spellings = {
-            {"cA(?=[eé])", "qu"},                                 // busqué
-            {"gA(?=[eé])", "gu"},                                 // pagué
-            {"guA(?=[eé])", "gü"},                                // averigüé
-            {"zA(?=[eé])", "c"},                                  // cacé
-            {"(?<![cgq])uA(?=(o|[ae][sn]?)$)", "ú"},              // actúo
-            {"g[EI](?=[aáo])", "j"},                              // cojo
-            {"guI(?=[aáo])", "g"},                                // distingo
-            {"quI(?=[aáo])", "c"},                                // delinco
-            {"(?<=[aeou])c[EI](?=[aáo])", "zc"},                  // conozco
-            {"c[EI](?=[aáo])", "z"},                              // venzo
-            {"(?<=ñ|ll)[EI]i(?=[eéó])", ""},                      // gruñó
-            {"(?<![gq])uI(i?(?=[eéó])|(?=[aáo]))", "uy"},         // huyo, huyó
-            {"(?<=[aeo])[EI]i(?=[eéó])", "y"},                    // leyó
-            {"(?<=[aeo])[EI]i(?=[dms])", "í"},                    // leído
+            {"cA(?=[eé])", "qu"},                                // busqué
+            {"gA(?=[eé])", "gu"},                                // pagué
+            {"guA(?=[eé])", "gü"},                               // averigüé
+            {"zA(?=[eé])", "c"},                                 // cacé
+            {"(?<![cgq])uA(?=(o|[ae][sn]?)$)", "ú"},             // actúo
+            {"g[EI](?=[aáo])", "j"},                             // cojo
+            {"guI(?=[aáo])", "g"},                               // distingo
+            {"quI(?=[aáo])", "c"},                               // delinco
+            {"(?<=[aeou])c[EI](?=[aáo])", "zc"},                 // conozco
+            {"c[EI](?=[aáo])", "z"},                             // venzo
+            {"(?<=ñ|ll)[EI]i(?=[eéó])", ""},                     // gruñó
+            {"(?<![gq])uI(i?(?=[eéó])|(?=[aáo]))", "uy"},        // huyo, huyó
+            {"(?<=[aeo])[EI]i(?=[eéó])", "y"},                   // leyó
+            {"(?<=[aeo])[EI]i(?=[dms])", "í"},                   // leído
         },
         .pronominals = {
             {"se", "me,te,se,nos,os,se"},
@@ -107,11 +106,11 @@ RomanceTables tables() {
     // clang-format on
 }
 
-}  // namespace
+} // namespace
 
 const Conjugator& spanish_conjugator() {
     static const RomanceConjugator conjugator(tables());
     return conjugator;
 }
 
-}  // namespace koralu
+} // namespace koralu

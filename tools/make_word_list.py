@@ -19,12 +19,6 @@ MODELS = {
     "ru": ["ru_RU"],
 }
 
-# Languages without counts: the list of their words, and the related languages that hint at which are in use.
-PLAIN_LISTS = {
-    "ca": ("catalan", ["es", "fr", "it"]),
-    "gl": ("galician-minimos", ["es", "pt"]),
-}
-
 # The Basque spelling dictionary lists stems, many of them cut short. These classes hold whole words, or verb roots
 # that the given ending makes whole.
 BASQUE_CLASSES = {
@@ -35,6 +29,7 @@ BASQUE_CLASSES = {
 }
 
 LATIN_WORD = re.compile(r"[A-ZÀ-Ý]?[a-zà-öø-ÿœ]+(?:['·-][a-zà-öø-ÿœ]+)*")
+GALICIAN_HEADWORD = re.compile(r"([^/ ]+)\S* po:(?:substantivo|adxectivo|verbo|adverbio|pronome)")
 CYRILLIC_WORD = re.compile(r"[А-ЯЁ]?[а-яё]+(?:-[а-яё]+)*")
 
 
@@ -63,32 +58,40 @@ def counted_words(share, language):
     return [usual_spelling(counts) for counts in sorted(spellings.values(), key=lambda counts: -counts.total())]
 
 
-def short_first(words):
-    return sorted((w for w in set(words) if w.islower() and LATIN_WORD.fullmatch(w)), key=lambda w: (len(w), w))
+def catalan_words(share):
+    return lines(share / "dict/catalan")
+
+
+def galician_words(share):
+    """The headwords of the spelling dictionary. Debian's plain list follows an unofficial spelling."""
+    entries = (GALICIAN_HEADWORD.match(line) for line in lines(share / "hunspell/gl_ES.dic"))
+    return [entry[1] for entry in entries if entry]
+
+
+def basque_words(share):
+    entries = (line.removesuffix(",1").partition("/") for line in lines(share / "hunspell/eu.dic"))
+    return [stem + BASQUE_CLASSES[kind] for stem, _, kind in entries if kind in BASQUE_CLASSES]
+
+
+# Languages without counts: where their words come from, and the neighbours whose counts hint at which are in use.
+UNCOUNTED = {
+    "ca": (catalan_words, ["es", "fr", "it"]),
+    "gl": (galician_words, ["es", "pt"]),
+    "eu": (basque_words, ["es"]),
+}
 
 
 def without_accents(word):
     return unicodedata.normalize("NFD", word).encode("ascii", "ignore")
 
 
-def listed_words(share, language):
-    """The lists hold every inflection, so a long word is kept only where a related language uses it too."""
-    name, relatives = PLAIN_LISTS[language]
-    familiar = {without_accents(word) for relative in relatives for word in counted_words(share, relative)}
-    words = short_first(lines(share / "dict" / name))
-    return short_first(sorted(words, key=lambda word: without_accents(word) not in familiar)[:MOST_WORDS])
-
-
-def basque_words(share):
-    entries = (line.removesuffix(",1").partition("/") for line in lines(share / "hunspell/eu.dic"))
-    words = short_first(stem + BASQUE_CLASSES[kind] for stem, _, kind in entries if kind in BASQUE_CLASSES)
-    return words[:MOST_WORDS]
-
-
-def packaged_words(share, language):
-    if language in MODELS:
-        return counted_words(share, language)[:MOST_WORDS]
-    return listed_words(share, language) if language in PLAIN_LISTS else basque_words(share)
+def uncounted_words(share, language):
+    """The short ones first. Where there are too many, a long one stays only if a neighbour has it too."""
+    source, neighbours = UNCOUNTED[language]
+    familiar = {without_accents(word) for code in neighbours for word in counted_words(share, code)}
+    words = {word for word in source(share) if len(word) > 2 and word.islower() and LATIN_WORD.fullmatch(word)}
+    kept = sorted(words, key=lambda word: (without_accents(word) not in familiar, len(word), word))[:MOST_WORDS]
+    return sorted(kept, key=len)
 
 
 def main():
@@ -99,6 +102,7 @@ def main():
     args = parser.parse_args()
 
     language = args.everyday.stem
+    packaged_words = counted_words if language in MODELS else uncounted_words
     words = {}
     for word in everyday_words(args.everyday) + packaged_words(args.packages / "usr/share", language):
         words.setdefault(word.lower(), word)
