@@ -85,6 +85,8 @@ RomanceTables tables() {
             {"(?<=[gq])uA(?=[eéií])", "ü"},                      // adeqüi
             {"jA(?=[eéií])", "g"},                               // mengí
             {"çA(?=[eéií])", "c"},                               // comencí
+            {"(?<=[aeo])uA", "u"},                               // creui
+            {"(?<=[aeo])iA(?=[ií])", "A"},                       // esglaí
             {"(?<=[aeiou])Ai", "ï"},                             // estudiï
             {"à(?=.*E)", "a"},                                   // planyo
             {"[èé](?=.*E)", "e"},                                // temo

@@ -96,7 +96,7 @@ RomanceTables tables() {
         .pronominals = {
             {"si", "mi,ti,si,ci,vi,si"},
         },
-        .elided = {"e", "re"},
+        .elided = {"re", "e"},
         .attach = attach,
     };
     // clang-format on
