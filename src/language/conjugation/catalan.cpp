@@ -80,20 +80,20 @@ RomanceTables tables() {
             {SUBJUNCTIVE_FUTURE_PERFECT, INDICATIVE_FUTURE_PERFECT},
         },
         .spellings = {
-            {"cA(?=[eéií])", "qu"},                              // toquí
-            {"gA(?=[eéií])", "gu"},                              // pagués
-            {"(?<=[gq])uA(?=[eéií])", "ü"},                      // adeqüi
-            {"jA(?=[eéií])", "g"},                               // mengí
-            {"çA(?=[eéií])", "c"},                               // comencí
-            {"(?<=[aeo])uA", "u"},                               // creui
-            {"(?<=[aeo])iA(?=[ií])", "A"},                       // esglaí
-            {"(?<=[aeiou])Ai", "ï"},                             // estudiï
-            {"à(?=.*E)", "a"},                                   // planyo
-            {"[èé](?=.*E)", "e"},                                // temo
-            {"[òó](?=.*E)", "o"},                                // corro
-            {"E(?=r)", "e"},                                     // temeré
-            {"(?<=[cx])E(?=s$)", "e"},                           // vences
-            {"cE(?=[ou]|$)", "ç"},                               // venço
+            {"cA(?=[eéií])", "qu"},                                 // toquí
+            {"gA(?=[eéií])", "gu"},                                 // pagués
+            {"(?<=[gq])uA(?=[eéií])", "ü"},                         // adeqüi
+            {"jA(?=[eéií])", "g"},                                  // mengí
+            {"çA(?=[eéií])", "c"},                                  // comencí
+            {"(?<=[aeo])uA", "u"},                                  // creui
+            {"(?<=[aeo])iA(?=[ií])", "A"},                          // esglaí
+            {"(?<=[aeiou])Ai", "ï"},                                // estudiï
+            {"à(?=.*E)", "a"},                                      // planyo
+            {"[èé](?=.*E)", "e"},                                   // temo
+            {"[òó](?=.*E)", "o"},                                   // corro
+            {"E(?=r)", "e"},                                        // temeré
+            {"(?<=[cx])E(?=s$)", "e"},                              // vences
+            {"cE(?=[ou]|$)", "ç"},                                  // venço
             {"(?<=[aeou])(?<![gq]u)Ii(?!nt|r[éàaií]|re[mu])", "ï"}, // agraïm, but agrairem
         },
         .pronominals = {

@@ -82,16 +82,16 @@ RomanceTables tables() {
             {SUBJUNCTIVE_PAST_PLUPERFECT_2, SUBJUNCTIVE_PAST_PLUPERFECT},
         },
         .spellings = {
-            {"cA(?=e)", "qu"},                                   // busquei
-            {"gA(?=e)", "gu"},                                   // xoguei
-            {"guA(?=e)", "gü"},                                  // averigüei
-            {"zA(?=e)", "c"},                                    // comecei
-            {"c[EI](?=[ao])", "z"},                              // coñezo
-            {"gu[EI](?=[ao])", "g"},                             // ergo
-            {"quI(?=[ao])", "c"},                                // delinco
-            {"(?<![cgq])u[AI](?=(o|[ae][sn]?)$)", "ú"},          // constitúo
-            {"(?<=[ao])[EI](?=[ao])", "i"},                      // caio
-            {"(?<=[aeou])(?<![gq]u)[EI]i(?=a)", "ï"},            // saïamos
+            {"cA(?=e)", "qu"},                                                // busquei
+            {"gA(?=e)", "gu"},                                                // xoguei
+            {"guA(?=e)", "gü"},                                               // averigüei
+            {"zA(?=e)", "c"},                                                 // comecei
+            {"c[EI](?=[ao])", "z"},                                           // coñezo
+            {"gu[EI](?=[ao])", "g"},                                          // ergo
+            {"quI(?=[ao])", "c"},                                             // delinco
+            {"(?<![cgq])u[AI](?=(o|[ae][sn]?)$)", "ú"},                       // constitúo
+            {"(?<=[ao])[EI](?=[ao])", "i"},                                   // caio
+            {"(?<=[aeou])(?<![gq]u)[EI]i(?=a)", "ï"},                         // saïamos
             {"(?<=[aeou])(?<![gq]u)[EI]i(?!r(ei|[áíi]|[ae](mos|des)))", "í"}, // saímos, but sairemos
         },
         .pronominals = {

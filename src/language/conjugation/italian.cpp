@@ -88,10 +88,10 @@ RomanceTables tables() {
             {SUBJUNCTIVE_FUTURE_PERFECT, INDICATIVE_FUTURE_PERFECT},
         },
         .spellings = {
-            {"(?<=[cg])iA(?=e)", ""},                            // mangerò
-            {"iA(?=i)", ""},                                     // studi
-            {"(?<=[cg])A(?=[ei])", "h"},                         // cerchi
-            {"cE(?=u)", "ci"},                                   // conosciuto
+            {"(?<=[cg])iA(?=e)", ""},    // mangerò
+            {"iA(?=i)", ""},             // studi
+            {"(?<=[cg])A(?=[ei])", "h"}, // cerchi
+            {"cE(?=u)", "ci"},           // conosciuto
         },
         .pronominals = {
             {"si", "mi,ti,si,ci,vi,si"},

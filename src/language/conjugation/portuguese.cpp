@@ -87,17 +87,17 @@ RomanceTables tables() {
             {SUBJUNCTIVE_PAST_PLUPERFECT_2, SUBJUNCTIVE_PAST_PLUPERFECT},
         },
         .spellings = {
-            {"cA(?=e)", "qu"},                                   // fiquei
-            {"gA(?=e)", "gu"},                                   // jogue
-            {"çA(?=e)", "c"},                                    // comecei
-            {"eA(?=(o|[ae][sm]?)$)", "ei"},                      // passeio
-            {"c[EI](?=[ao])", "ç"},                              // conheço
-            {"g[EI](?=[ao])", "j"},                              // protejo
-            {"gu[EI](?=[ao])", "g"},                             // ergo
-            {"aI(?=[ao])", "ai"},                                // saia
-            {"(?<=[au])(?<![gq]u)Ie(?=s?$)", "i"},               // sais, conclui
-            {"oEe(?=s?$)", "ói"},                                // mói
-            {"uzIe$", "uz"},                                     // produz
+            {"cA(?=e)", "qu"},                                                // fiquei
+            {"gA(?=e)", "gu"},                                                // jogue
+            {"çA(?=e)", "c"},                                                 // comecei
+            {"eA(?=(o|[ae][sm]?)$)", "ei"},                                   // passeio
+            {"c[EI](?=[ao])", "ç"},                                           // conheço
+            {"g[EI](?=[ao])", "j"},                                           // protejo
+            {"gu[EI](?=[ao])", "g"},                                          // ergo
+            {"aI(?=[ao])", "ai"},                                             // saia
+            {"(?<=[au])(?<![gq]u)Ie(?=s?$)", "i"},                            // sais, conclui
+            {"oEe(?=s?$)", "ói"},                                             // mói
+            {"uzIe$", "uz"},                                                  // produz
             {"(?<=[aou])(?<![gq]u)[EI]i(?!u|ndo|r(?!(a[sm]?|e[sm])$))", "í"}, // saímos, but sairemos
         },
         .pronominals = {

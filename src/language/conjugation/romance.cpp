@@ -41,16 +41,21 @@ std::string RomanceConjugator::conjugate(const std::string& word, VerbForm form,
 
 std::optional<RomanceConjugator::Verb> RomanceConjugator::parse(const std::string& word,
                                                                 const IrregularVerbs& irregular) const {
+    // A bare ending is a verb only where the table says so, as of the Spanish "ir".
+    const auto is_infinitive = [&](const std::string& text) {
+        const auto* verb_class = class_of(text);
+        return (verb_class && text != verb_class->infinitive) || irregular.contains(text);
+    };
     for (const auto& pronominal : tables_.pronominals) {
         if (!word.ends_with(pronominal.suffix))
             continue;
         for (const auto elided : tables_.elided) {
             auto base = word.substr(0, word.size() - pronominal.suffix.size()).append(elided);
-            if (class_of(base) || irregular.contains(base))
+            if (is_infinitive(base))
                 return Verb{std::move(base), &pronominal, irregular};
         }
     }
-    if (class_of(word) || irregular.contains(word))
+    if (is_infinitive(word))
         return Verb{word, nullptr, irregular};
     return std::nullopt;
 }

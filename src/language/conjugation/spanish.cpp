@@ -82,20 +82,20 @@ RomanceTables tables() {
             {INDICATIVE_PAST_PERIFRASTIC, INDICATIVE_PAST_SIMPLE},
         },
         .spellings = {
-            {"cA(?=[eé])", "qu"},                                // busqué
-            {"gA(?=[eé])", "gu"},                                // pagué
-            {"guA(?=[eé])", "gü"},                               // averigüé
-            {"zA(?=[eé])", "c"},                                 // cacé
-            {"(?<![cgq])uA(?=(o|[ae][sn]?)$)", "ú"},             // actúo
-            {"g[EI](?=[aáo])", "j"},                             // cojo
-            {"guI(?=[aáo])", "g"},                               // distingo
-            {"quI(?=[aáo])", "c"},                               // delinco
-            {"(?<=[aeou])c[EI](?=[aáo])", "zc"},                 // conozco
-            {"c[EI](?=[aáo])", "z"},                             // venzo
-            {"(?<=ñ|ll)[EI]i(?=[eéó])", ""},                     // gruñó
-            {"(?<![gq])uI(i?(?=[eéó])|(?=[aáo]))", "uy"},        // huyo, huyó
-            {"(?<=[aeo])[EI]i(?=[eéó])", "y"},                   // leyó
-            {"(?<=[aeo])[EI]i(?=[dms])", "í"},                   // leído
+            {"cA(?=[eé])", "qu"},                         // busqué
+            {"gA(?=[eé])", "gu"},                         // pagué
+            {"guA(?=[eé])", "gü"},                        // averigüé
+            {"zA(?=[eé])", "c"},                          // cacé
+            {"(?<![cgq])uA(?=(o|[ae][sn]?)$)", "ú"},      // actúo
+            {"g[EI](?=[aáo])", "j"},                      // cojo
+            {"guI(?=[aáo])", "g"},                        // distingo
+            {"quI(?=[aáo])", "c"},                        // delinco
+            {"(?<=[aeou])c[EI](?=[aáo])", "zc"},          // conozco
+            {"c[EI](?=[aáo])", "z"},                      // venzo
+            {"(?<=ñ|ll)[EI]i(?=[eéó])", ""},              // gruñó
+            {"(?<![gq])uI(i?(?=[eéó])|(?=[aáo]))", "uy"}, // huyo, huyó
+            {"(?<=[aeo])[EI]i(?=[eéó])", "y"},            // leyó
+            {"(?<=[aeo])[EI]i(?=[dms])", "í"},            // leído
         },
         .pronominals = {
             {"se", "me,te,se,nos,os,se"},
