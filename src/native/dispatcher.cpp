@@ -41,7 +41,8 @@ bool Dispatcher::connect(std::stop_token stop) {
         return false;
     }
     // At this priority another program's speech does not cancel ours.
-    for (const char* setting : {"CLIENT_NAME user:koralu:main", "PRIORITY message", "NOTIFICATION all on", "SSML_MODE on"})
+    for (const char* setting :
+         {"CLIENT_NAME user:koralu:main", "PRIORITY message", "NOTIFICATION all on", "SSML_MODE on"})
         server_.ask(string_printf("SET self %s", setting), stop);
     return server_.is_open();
 }
@@ -108,7 +109,8 @@ bool Dispatcher::follow(const std::string& message_id, Duration limit, const Mar
             return true;
         const std::string& name = event->data.back();
         int number = 0;
-        if (event->code == INDEX_MARK && std::from_chars(name.data(), name.data() + name.size(), number).ec == std::errc())
+        if (event->code == INDEX_MARK &&
+            std::from_chars(name.data(), name.data() + name.size(), number).ec == std::errc())
             heard(number);
     }
     return false;

@@ -43,7 +43,8 @@ NSingle::NSingle(const std::string& channel) : socket_path_(Path(g_get_user_runt
 
 bool NSingle::peek(const Arguments& arguments) {
     make_folder(socket_path_.parent_path());
-    lock_ = Descriptor(open((socket_path_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    lock_ =
+        Descriptor(open((socket_path_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     // The holder of the lock may be about to listen, or about to leave.
     for (int attempt = 0; attempt < 300; ++attempt) {
         if (flock(lock_.get(), LOCK_EX | LOCK_NB) == 0) {

@@ -61,8 +61,8 @@ std::vector<std::string> split_parameters(const std::string& text) {
 
 std::string to_uri(const std::string& target) {
     if (file_exists(target) || is_folder(target))
-        return take_string(g_filename_to_uri(take_string(g_canonicalize_filename(target.c_str(), nullptr)).c_str(),
-                                             nullptr, nullptr));
+        return take_string(
+            g_filename_to_uri(take_string(g_canonicalize_filename(target.c_str(), nullptr)).c_str(), nullptr, nullptr));
     return target.starts_with("www.") ? "https://" + target : target;
 }
 

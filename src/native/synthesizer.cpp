@@ -15,7 +15,8 @@ std::mutex library_mutex;
 // word begins, and they are placed by that.
 class Synthesis {
 public:
-    Synthesis(const Utterance& utterance, Audio& audio) : text_(utterance.text), marks_(utterance.marks), audio_(audio) {}
+    Synthesis(const Utterance& utterance, Audio& audio)
+        : text_(utterance.text), marks_(utterance.marks), audio_(audio) {}
 
     static int on_sound(short* samples, int count, espeak_EVENT* events) {
         auto& self = *static_cast<Synthesis*>(events->user_data);
