@@ -36,6 +36,8 @@ public:
     // In any state.
     virtual void set_screen(const GazeScreen& screen);
     virtual void set_stream_image(bool /*on*/) {}
+    // To be called whenever a HID device of any kind has come or gone.
+    virtual void devices_changed() {}
     // False if the family's software has no such window.
     virtual bool show_state_window(Rect /*place*/) { return false; }
 

@@ -101,16 +101,16 @@ TEST_F(EyeTech, GivesEyesAndVideoButNoGazeAfterAFailedRead) {
 
 TEST_F(EyeTech, OnlyItsOwnDeviceComingOrGoingChangesAnything) {
     // The second search starts only once the first has been acted on.
-    manager.find_device();
-    manager.find_device();
+    manager.devices_changed();
+    manager.devices_changed();
     ASSERT_TRUE(run_until([] { return device->searches == 3; }));
     EXPECT_EQ(device->starts, 1);
 
     device->plugged_in = false;
-    manager.find_device();
+    manager.devices_changed();
     ASSERT_TRUE(run_until([&] { return tracker.state == GazeTrackerState::NOT_CONNECTED; }));
     device->plugged_in = true;
-    manager.find_device();
+    manager.devices_changed();
     EXPECT_TRUE(sees_gaze());
 }
 
@@ -131,7 +131,7 @@ TEST_F(EyeTech, OnlyAGoodCalibrationReplacesTheFile) {
 
 TEST_F(EyeTech, FiftyRestartsLeaveNoFrameBehind) {
     for (int i = 0; i < 50; ++i) {
-        manager.find_device();
+        manager.devices_changed();
         manager.stop();
         run_pending();
         ASSERT_FALSE(tracker.frame.tracking_presence);

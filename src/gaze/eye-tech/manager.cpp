@@ -25,15 +25,18 @@ EyeTechManager::EyeTechManager(Driver driver, Clock& clock)
 void EyeTechManager::open() {
     search_.emplace();
     find_device();
-    // HIDOPEN
     state = GazeManagerState::RUNNING;
 }
 
 void EyeTechManager::close() {
-    // HIDCLOSE
     search_.reset();
     tracker_.stream = false;
     release_device();
+}
+
+void EyeTechManager::devices_changed() {
+    if (state == GazeManagerState::RUNNING)
+        find_device();
 }
 
 void EyeTechManager::find_device() {

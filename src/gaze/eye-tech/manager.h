@@ -15,6 +15,7 @@ public:
 
     GazeTracker& tracker() override { return tracker_; }
     void set_stream_image(bool on) override;
+    void devices_changed() override;
 
     void configure_calibration(const GazeCalibPlan& plan) override;
     std::vector<Point> calib_points() const override;
@@ -22,13 +23,11 @@ public:
     void start_calib_point(int index, Point target) override;
     void abort_calibration() override;
 
-    // A running manager does this whenever a device of any kind comes or goes.
-    void find_device();
-
 private:
     void open() override;
     void close() override;
 
+    void find_device();
     void choose_device(const std::vector<int>& devices);
     void release_device();
     void check_target(int index);
@@ -43,7 +42,6 @@ private:
     EyeTechTracker tracker_;
     Timer target_timer_;
     std::optional<BackgroundJob> search_;
-    // HID
 };
 
 } // namespace koralu
