@@ -125,8 +125,8 @@ inline Image screenshot(Gtk::Widget& window, const std::string& name) {
 //     DialogAnswers answers{press("Yes"), [](Gtk::Dialog& dialog) { ...; click(dialog, "OK"); }};
 //     EXPECT_TRUE(ui_ask(...));
 //
-// A dialog that is still open after its step goes to the step after that. Steps that are left over fail the test, and
-// so does a dialog that nobody answers.
+// A step must lead to a response; dialogs that it opens on the way take the steps after it. Steps that are left over
+// fail the test, and so does a dialog that nobody answers.
 class DialogAnswers {
 public:
     using Step = std::function<void(Gtk::Dialog&)>;
@@ -158,8 +158,13 @@ private:
         steps_.pop_front();
         idle_looks_ = 0;
         busy_.push_back(&dialog);
+        bool responded = false;
+        Connections connections;
+        connections += dialog.signal_response().connect([&](int) { responded = true; });
         try {
             step(dialog);
+            if (!run_until([&] { return responded; }))
+                throw std::runtime_error("A step left the dialog \"" + dialog.get_title() + "\" open");
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
             dialog.response(Gtk::RESPONSE_DELETE_EVENT);

@@ -46,11 +46,11 @@ TEST(Dialog, AnswersFromItsBarUnlessClosingIsBarred) {
 }
 
 DialogAnswers::Step save_as(const std::string& name) {
-    return [name](Gtk::Dialog& dialog) {
+    return [name](Gtk::Dialog&) {
         run_for(500ms);
-        dynamic_cast<Gtk::FileChooser&>(dialog).set_current_name(name);
-        dialog.response(Gtk::RESPONSE_ACCEPT);
+        xdotool("key ctrl+a type " + name);
         run_for(300ms);
+        xdotool("key Return");
     };
 }
 
@@ -59,10 +59,16 @@ TEST(FileChooser, AsksBeforeReplacingTheSuffixedNameAndRemembersTheFolder) {
     NWinFileRequest request{.title = "Save",
                             .type = NWinFileChooserType::SAVE,
                             .purpose = "{boards}",
+                            .default_name = "old",
                             .initial_folder = scratch("boards"),
                             .filters = {{"Boards", "*.koralu"}},
                             .suffix = ".koralu"};
-    DialogAnswers answers{save_as("old"), press("No"), save_as("NEW.KORALU"), save_as("old"), press("Yes")};
+    const auto accept = [](Gtk::Dialog& dialog) {
+        run_for(500ms);
+        screenshot(dialog, "file-chooser");
+        mouse_click(*dialog.get_widget_for_response(Gtk::RESPONSE_ACCEPT));
+    };
+    DialogAnswers answers{accept, press("No"), save_as("NEW.KORALU"), accept, press("Yes")};
     EXPECT_EQ(nwin_file_chooser(nullptr, request), scratch("boards/NEW.KORALU"));
     request.initial_folder = scratch();
     EXPECT_EQ(nwin_file_chooser(nullptr, request), scratch("boards/old.koralu"));

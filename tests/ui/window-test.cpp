@@ -72,7 +72,7 @@ protected:
         const UiForm first = form.page(*notebook, "Mouse");
         for (const auto style : {UiLabelStyle::HEADLINE, UiLabelStyle::BODY_HIGHLIGHT, UiLabelStyle::CAPTION})
             first.label("Type scale", style);
-        form.page(*notebook, "Gaze").make<UiFrame>()->add(*Gtk::make_managed<UiTextView>());
+        form.page(*notebook, "Gaze").make<UiFrame>().expand()->add(*Gtk::make_managed<UiTextView>());
 
         list.set_rows(
             {{"Say", ui_icon("command_say")}, {"Jump", ui_icon("command_jump")}, {.text = "Fixed", .disabled = true}});
@@ -133,7 +133,7 @@ TEST_F(Widgets, WorkByMouse) {
     }
 
     mouse_click(find<UiComboBox>(window));
-    screenshot(window, "combo");
+    run_for(300ms);
     xdotool("key Down Return");
     EXPECT_SOON(voice() == "bo");
 
