@@ -1,6 +1,7 @@
 #include "native/media-duration.h"
 
 #include "base/scope.h"
+#include "native/vlc.h"
 
 #include <vlc/vlc.h>
 
@@ -10,7 +11,7 @@ namespace koralu {
 
 float sound_get_duration_of_file(const Path& file) {
     constexpr int TIMEOUT_MS = 3000;
-    const Handle<libvlc_instance_t, libvlc_release> vlc(libvlc_new(0, nullptr));
+    const auto vlc = shared_vlc();
     const Handle<libvlc_media_t, libvlc_media_release> media(vlc ? libvlc_media_new_path(vlc.get(), file.c_str())
                                                                  : nullptr);
     if (!media || libvlc_media_parse_with_options(media.get(), libvlc_media_parse_local, TIMEOUT_MS) != 0)

@@ -1,0 +1,16 @@
+// What happens when the program crashes: a report is written, a notice is shown, and the process ends with status 0.
+#pragma once
+
+#include "base/files.h"
+
+namespace koralu {
+
+// Nothing in a crashed process can be trusted to draw, so the program is started anew with this as its one argument.
+// That process must show the notice and end, without joining the single-instance channel.
+inline constexpr char CRASH_NOTICE_OPTION[] = "--crash-notice";
+
+// Call it once, on the main thread. The report holds the call stack and the loaded modules, and none of the memory,
+// where the user's messages are.
+void ncrashreport_init(const Path& dump_file);
+
+} // namespace koralu
