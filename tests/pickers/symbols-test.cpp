@@ -113,6 +113,18 @@ TEST_F(SymbolPickers, TypingDescribesTheFirstHitAndNothingCannotBeConfirmed) {
     EXPECT_EQ(pick("dog"), -1);
 }
 
+TEST_F(SymbolPickers, AChosenFileIsTaken) {
+    put_file(scratch("photo.png"), plain_png(0xABCDEF));
+    DialogAnswers answers{press("Load image from my computer"), [](Gtk::Dialog& dialog) {
+                              auto* chooser = GTK_FILE_CHOOSER(dialog.gobj());
+                              gtk_file_chooser_set_filename(chooser, scratch("photo.png").c_str());
+                              EXPECT_TRUE(run_until(
+                                  [&] { return take_string(gtk_file_chooser_get_filename(chooser)) != ""; }));
+                              dialog.response(Gtk::RESPONSE_ACCEPT);
+                          }};
+    EXPECT_EQ(pick(""), 0xABCDEF);
+}
+
 TEST_F(SymbolPickers, TheFirstImageOfADropIsTaken) {
     put_file(scratch("notes.txt"), "no image");
     put_file(scratch("my photo.png"), plain_png(0xABCDEF, 700));
