@@ -1,6 +1,7 @@
 #include "native/dispatcher.h"
 
 #include "base/text.h"
+#include "native/sound-server.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,9 @@ std::string to_ssml(const Utterance& utterance) {
     std::size_t written = 0;
     for (const auto& mark : utterance.marks) {
         ssml += escape_xml(text.substr(written, mark.offset - written));
+        // eSpeak drops a mark that directly follows a full stop, and a zero-width space keeps the two apart.
+        if (ssml[ssml.find_last_not_of(' ')] == '.')
+            ssml += "\u200B";
         ssml += string_printf(R"(<mark name="%d"/>)", mark.number);
         written = mark.offset;
     }
@@ -34,7 +38,8 @@ bool Dispatcher::connect(std::stop_token stop) {
     if (server_.ask("SET self SSML_MODE on", stop))
         return true;
     selected_.clear();
-    if (stop.stop_requested())
+    // Started while there is no sound server, it would stay mute after one has come.
+    if (!SoundServer().connect(stop))
         return false;
     if (!server_.open()) {
         g_warning("NSapi: Could not reach Speech Dispatcher");
