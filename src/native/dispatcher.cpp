@@ -90,9 +90,18 @@ void Dispatcher::select(const std::string& label, std::stop_token stop) {
 
 void Dispatcher::say(const Utterance& utterance, const std::string& voice, const MarkHeard& heard,
                      std::stop_token stop) {
-    if (string_trim(utterance.text).empty() || !connect(stop))
+    if (string_trim(utterance.text).empty())
         return;
-    select(voice, stop);
+    // A server whose sound output has been restarted dies at its next message. That one is said again to its successor.
+    for (int attempt = 0; attempt < 2 && !stop.stop_requested() && connect(stop); ++attempt) {
+        select(voice, stop);
+        send(utterance, heard, stop);
+        if (server_.is_open())
+            return;
+    }
+}
+
+void Dispatcher::send(const Utterance& utterance, const MarkHeard& heard, std::stop_token stop) {
     // Each of the three runs from -100 to 100.
     server_.ask(string_printf("SET self VOLUME %d", utterance.volume * 2 - 100), stop);
     server_.ask(string_printf("SET self RATE %ld", std::lround(100 * std::log(utterance.speed) / std::log(3))), stop);
