@@ -41,7 +41,7 @@ bool Dispatcher::connect(std::stop_token stop) {
     // Started while there is no sound server, it would stay mute after one has come.
     if (!SoundServer().connect(stop))
         return false;
-    if (!server_.open()) {
+    if (!server_.open(stop)) {
         g_warning("NSapi: Could not reach Speech Dispatcher");
         return false;
     }
