@@ -51,6 +51,16 @@ inline void read_value(const KeyFile& file, const FieldPlace& at, double& value)
 inline void read_value(const KeyFile& file, const FieldPlace& at, std::string& value) {
     value = file.get_string(at.group, at.key, value);
 }
+inline void read_value(const KeyFile& file, const FieldPlace& at, unsigned& value) {
+    value = file.get_int(at.group, at.key, value);
+}
+inline void read_value(const KeyFile& file, const FieldPlace& at, Path& value) {
+    value = file.get_string(at.group, at.key, value);
+}
+inline void read_value(const KeyFile& file, const FieldPlace& at, std::vector<std::string>& value) {
+    if (file.has_key(at.group, at.key))
+        value = file.get_string_list(at.group, at.key);
+}
 // A code that the enumeration lacks gives its fallback.
 template <TabledEnum E> void read_value(const KeyFile& file, const FieldPlace& at, E& value) {
     value = enum_from_code<E>(file.get_string(at.group, at.key, enum_code(value)));
@@ -67,6 +77,12 @@ inline void write_value(KeyFile& file, const FieldPlace& at, double value) {
 }
 inline void write_value(KeyFile& file, const FieldPlace& at, const std::string& value) {
     file.set_string(at.group, at.key, value);
+}
+inline void write_value(KeyFile& file, const FieldPlace& at, unsigned value) {
+    file.set_int(at.group, at.key, static_cast<int>(value));
+}
+inline void write_value(KeyFile& file, const FieldPlace& at, const std::vector<std::string>& value) {
+    file.set_string_list(at.group, at.key, value);
 }
 inline void write_value(KeyFile& file, const FieldPlace& at, TabledEnum auto value) {
     file.set_string(at.group, at.key, enum_code(value));

@@ -122,4 +122,8 @@ void KeyFile::set_string_list(Name group, Name key, const std::vector<std::strin
     g_key_file_set_string_list(file_.get(), group.c_str(), key.c_str(), texts.data(), texts.size());
 }
 
+void KeyFile::remove_key(Name group, Name key) {
+    g_key_file_remove_key(file_.get(), group.c_str(), key.c_str(), nullptr);
+}
+
 } // namespace koralu

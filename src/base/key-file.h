@@ -42,6 +42,7 @@ public:
     void set_string(Name group, Name key, const std::string& value);
     void set_locale_string(Name group, Name key, Name locale, const std::string& value);
     void set_string_list(Name group, Name key, const std::vector<std::string>& values);
+    void remove_key(Name group, Name key);
 
 private:
     Handle<GKeyFile, g_key_file_unref> file_;

@@ -9,8 +9,6 @@
 namespace koralu {
 namespace {
 
-std::string current_board_uid;
-
 Path join(const Path& folder, const Path& name) {
     return name.empty() ? folder : folder / name;
 }
@@ -104,14 +102,6 @@ Path util_make_app_temp_filename() {
 
 bool util_is_temp_filename(const Path& path) {
     return path.native().find(process_temp_id()) != std::string::npos;
-}
-
-Path util_board_temp_filename(const Path& name) {
-    return util_temp_filename_subdir(name, current_board_uid);
-}
-
-void util_set_temp_board_uid(const std::string& uid) {
-    current_board_uid = uid;
 }
 
 StoredPath util_relativize_path(const Path& filename, const Path& reference) {

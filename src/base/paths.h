@@ -23,10 +23,6 @@ Path util_temp_filename_subdir(const Path& name, const Path& subfolder);
 Path util_make_app_temp_filename();
 bool util_is_temp_filename(const Path& path);
 
-// In the temporary folder of the current board, which holds its pictures and sounds. Main thread only.
-Path util_board_temp_filename(const Path& name = {});
-void util_set_temp_board_uid(const std::string& uid);
-
 // A file name as a board stores it. A relative one is written with backslashes, on every platform.
 struct StoredPath {
     std::string text;

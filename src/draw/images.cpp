@@ -65,7 +65,10 @@ Pixbuf util_try_data_pixbuf(const Path& name) {
 }
 
 Pixbuf util_try_data_pixbuf_at_scale(const Path& name, Size size) {
-    const Pixbuf pixbuf = util_try_data_pixbuf(name);
+    return fit_pixbuf(util_try_data_pixbuf(name), size);
+}
+
+Pixbuf fit_pixbuf(const Pixbuf& pixbuf, Size size) {
     if (!pixbuf)
         return {};
     const Rect fitted = util_get_scale_size(size, false, size_of(pixbuf));

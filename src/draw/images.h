@@ -20,6 +20,9 @@ inline Size size_of(const Pixbuf& pixbuf) {
     return {pixbuf->get_width(), pixbuf->get_height()};
 }
 
+// Scaled up or down, in proportion, to fit `size`. Null stays null.
+Pixbuf fit_pixbuf(const Pixbuf& pixbuf, Size size);
+
 // A picture of the data folder, such as "icons/ui/add.png", or null after a warning.
 Pixbuf util_try_data_pixbuf(const Path& name);
 // The same, scaled in proportion to fit `size`.

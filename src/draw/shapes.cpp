@@ -18,6 +18,18 @@ void util_draw_round_rect(const Canvas& cr, double x, double y, double width, do
     cr->arc(left, bottom, radius, 0.5 * pi, pi);
 }
 
+void trace_folder(const Canvas& cr, double x, double y, double width, double height, double tab, double tab_right,
+                  double radius) {
+    using std::numbers::pi;
+    cr->move_to(x, y + radius);
+    cr->line_to(x, y + height);
+    cr->line_to(x + width, y + height);
+    cr->line_to(x + width, y + tab);
+    cr->line_to(tab_right, y + tab);
+    cr->arc_negative(tab_right - radius, y + radius, radius, 0, 1.5 * pi);
+    cr->arc_negative(x + radius, y + radius, radius, 1.5 * pi, pi);
+}
+
 void util_draw_gradient_rectangle(const Canvas& cr, double x, double y, double width, double height, const Color& color,
                                   double top_factor, double bottom_factor, double alpha_factor) {
     const auto gradient = Cairo::LinearGradient::create(0, 0, 0, height);

@@ -20,7 +20,6 @@ class FreshFolders : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         for (const Path& folder : {scratch(), util_config_filename(), util_app_temp_filename()})
             util_empty_dir(folder, true);
-        util_set_temp_board_uid("");
     }
 };
 

@@ -1,0 +1,112 @@
+// The tables of Italian.
+#include "language/conjugation/romance.h"
+
+namespace koralu {
+namespace {
+
+using enum ConjugationTense;
+using enum VerbForm;
+
+std::string attach(VerbPhrase phrase, const Clitic& clitic) {
+    // The polite commands are subjunctives, and keep the pronoun in front.
+    if (!clitic.is_command() || clitic.form == HE || clitic.form == THEY)
+        return clitic.pronoun + ' ' + phrase.text();
+    // A shortened command doubles the consonant: "fa'", "fatti".
+    if (phrase.verb.ends_with('\''))
+        phrase.verb.back() = clitic.pronoun.front();
+    return phrase.verb + clitic.pronoun;
+}
+
+RomanceTables tables() {
+    // clang-format off
+    return {
+        .profile = {
+            .tenses = {
+                INFINITIVE, PARTICIPLE, GERUND, IMPERATIVE, INDICATIVE_PRESENT_SIMPLE, INDICATIVE_PRESENT_PERFECT,
+                INDICATIVE_PAST_SIMPLE, INDICATIVE_PAST_PERFECT, INDICATIVE_PAST_IMPERFECT, INDICATIVE_PAST_ANTERIOR,
+                INDICATIVE_FUTURE_SIMPLE, INDICATIVE_FUTURE_PERFECT, INDICATIVE_CONDITIONAL_SIMPLE,
+                INDICATIVE_CONDITIONAL_PERFECT, INDICATIVE_PRESENT_CONTINUOUS, INDICATIVE_PAST_CONTINUOUS,
+                INDICATIVE_FUTURE_CONTINUOUS, SUBJUNCTIVE_PRESENT, SUBJUNCTIVE_PAST_SIMPLE, SUBJUNCTIVE_PAST_PERFECT,
+                SUBJUNCTIVE_PAST_PLUPERFECT,
+            },
+            .subjects = {
+                {"io", I}, {"tu", YOU}, {"lui", HE}, {"lei", HE}, {"egli", HE}, {"chi", HE}, {"noi", WE},
+                {"voi", YOU_ALL}, {"loro", THEY}, {"esse", THEY},
+            },
+            .plural_letter = 'i',
+        },
+        .classes = {{"are", 0, 'A'}, {"ere", 1, 'E'}, {"ire", 2, 'I'}},
+        .endings = {
+            {PARTICIPLE, {"ato", "uto", "ito"}},
+            {GERUND, {"ando", "endo", "endo"}},
+            {IMPERATIVE, {",a,,,,", "", ""}},
+            {INDICATIVE_PRESENT_SIMPLE,
+             {"o,i,a,iamo,ate,ano", "o,i,e,iamo,ete,ono", "isco,isci,isce,iamo,ite,iscono"}},
+            {INDICATIVE_PAST_SIMPLE,
+             {"ai,asti,ò,ammo,aste,arono", "ei,esti,é,emmo,este,erono", "ii,isti,ì,immo,iste,irono"}},
+            {INDICATIVE_PAST_IMPERFECT,
+             {"avo,avi,ava,avamo,avate,avano", "evo,evi,eva,evamo,evate,evano", "ivo,ivi,iva,ivamo,ivate,ivano"}},
+            {INDICATIVE_FUTURE_SIMPLE,
+             {"erò,erai,erà,eremo,erete,eranno", "erò,erai,erà,eremo,erete,eranno", "irò,irai,irà,iremo,irete,iranno"}},
+            {INDICATIVE_CONDITIONAL_SIMPLE,
+             {"erei,eresti,erebbe,eremmo,ereste,erebbero",
+              "erei,eresti,erebbe,eremmo,ereste,erebbero",
+              "irei,iresti,irebbe,iremmo,ireste,irebbero"}},
+            {SUBJUNCTIVE_PRESENT, {"i,i,i,iamo,iate,ino", "a,a,a,iamo,iate,ano", "isca,isca,isca,iamo,iate,iscano"}},
+            {SUBJUNCTIVE_PAST_SIMPLE,
+             {"assi,assi,asse,assimo,aste,assero",
+              "essi,essi,esse,essimo,este,essero",
+              "issi,issi,isse,issimo,iste,issero"}},
+        },
+        .command_from = YOU,
+        .compounds = {
+            {INDICATIVE_PRESENT_PERFECT, {"ho,hai,ha,abbiamo,avete,hanno"}},
+            {INDICATIVE_PAST_PERFECT, {"avevo,avevi,aveva,avevamo,avevate,avevano"}},
+            {INDICATIVE_PAST_ANTERIOR, {"ebbi,avesti,ebbe,avemmo,aveste,ebbero"}},
+            {INDICATIVE_FUTURE_PERFECT, {"avrò,avrai,avrà,avremo,avrete,avranno"}},
+            {INDICATIVE_CONDITIONAL_PERFECT, {"avrei,avresti,avrebbe,avremmo,avreste,avrebbero"}},
+            {SUBJUNCTIVE_PAST_PERFECT, {"abbia,abbia,abbia,abbiamo,abbiate,abbiano"}},
+            {SUBJUNCTIVE_PAST_PLUPERFECT, {"avessi,avessi,avesse,avessimo,aveste,avessero"}},
+            {INDICATIVE_PRESENT_CONTINUOUS, {"sto,stai,sta,stiamo,state,stanno", GERUND}},
+            {INDICATIVE_PAST_CONTINUOUS, {"stavo,stavi,stava,stavamo,stavate,stavano", GERUND}},
+            {INDICATIVE_FUTURE_CONTINUOUS, {"starò,starai,starà,staremo,starete,staranno", GERUND}},
+        },
+        .essere = {
+            {INDICATIVE_PRESENT_PERFECT, "sono,sei,è,siamo,siete,sono"},
+            {INDICATIVE_PAST_PERFECT, "ero,eri,era,eravamo,eravate,erano"},
+            {INDICATIVE_PAST_ANTERIOR, "fui,fosti,fu,fummo,foste,furono"},
+            {INDICATIVE_FUTURE_PERFECT, "sarò,sarai,sarà,saremo,sarete,saranno"},
+            {INDICATIVE_CONDITIONAL_PERFECT, "sarei,saresti,sarebbe,saremmo,sareste,sarebbero"},
+            {SUBJUNCTIVE_PAST_PERFECT, "sia,sia,sia,siamo,siate,siano"},
+            {SUBJUNCTIVE_PAST_PLUPERFECT, "fossi,fossi,fosse,fossimo,foste,fossero"},
+        },
+        .same_as = {
+            {INDICATIVE_PAST_PERIFRASTIC, INDICATIVE_PAST_SIMPLE},
+            {SUBJUNCTIVE_PAST_SIMPLE_2, SUBJUNCTIVE_PAST_SIMPLE},
+            {SUBJUNCTIVE_PAST_PLUPERFECT_2, SUBJUNCTIVE_PAST_PLUPERFECT},
+            {SUBJUNCTIVE_FUTURE_SIMPLE, INDICATIVE_FUTURE_SIMPLE},
+            {SUBJUNCTIVE_FUTURE_PERFECT, INDICATIVE_FUTURE_PERFECT},
+        },
+        .spellings = {
+            {"(?<=[cg])iA(?=e)", ""},    // mangerò
+            {"iA(?=i)", ""},             // studi
+            {"(?<=[cg])A(?=[ei])", "h"}, // cerchi
+            {"cE(?=u)", "ci"},           // conosciuto
+        },
+        .pronominals = {
+            {"si", "mi,ti,si,ci,vi,si"},
+        },
+        .elided = {"re", "e"},
+        .attach = attach,
+    };
+    // clang-format on
+}
+
+} // namespace
+
+const Conjugator& italian_conjugator() {
+    static const RomanceConjugator conjugator(tables());
+    return conjugator;
+}
+
+} // namespace koralu

@@ -1,0 +1,123 @@
+#include "model/board-file.h"
+
+#include "base/zip.h"
+
+namespace koralu {
+namespace {
+
+constexpr const char* KEY_FILE_ENTRY = "board";
+constexpr std::string_view RESOURCE_PREFIX = "res/";
+
+// Some thousands of full pages.
+constexpr std::uint64_t LARGEST_KEY_FILE = 64 << 20;
+
+// Pictures and sounds hardly shrink in an archive, so one that swells far beyond its size is not a board.
+std::uint64_t most_resource_bytes(std::size_t archive_size) {
+    return std::max<std::uint64_t>(256 << 20, std::uint64_t{20} * archive_size);
+}
+
+} // namespace
+
+void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture) {
+    // A picture that the installation has lost is no reason to refuse to save the board.
+    if (!picture || (!picture->media().folder && !file_exists(picture->media().file)))
+        return;
+    const std::string name = add_resource(picture->media());
+    key_file.set_string(at.group, at.key, name);
+    key_file.set_string(at.group, at.key + "_id", name);
+}
+
+void BoardBoardFile::add_resource_sound(const FieldPlace& at, const std::optional<Sound>& sound) {
+    if (!sound)
+        return;
+    key_file.set_string(at.group, at.key, add_resource(sound->media()));
+    key_file.set_string(at.group, at.key + "_src_filename", sound->src_filename());
+    key_file.set_bool(at.group, at.key + "_is_recording", sound->is_recording());
+}
+
+std::optional<Picture> BoardBoardFile::get_resource_picture(const FieldPlace& at) const {
+    const MediaFile* media = get_resource(at);
+    return media ? std::optional(Picture(*media)) : std::nullopt;
+}
+
+std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) const {
+    const MediaFile* media = get_resource(at);
+    if (!media)
+        return std::nullopt;
+    return Sound(*media, key_file.get_string(at.group, at.key + "_src_filename"),
+                 key_file.get_bool(at.group, at.key + "_is_recording", false));
+}
+
+std::string BoardBoardFile::add_resource(const MediaFile& media) {
+    const Path& holder = resources_.try_emplace(media.id, media).first->second.file;
+    if (holder == media.file)
+        return media.id;
+
+    // Media from different boards or libraries can share an id without being the same.
+    const auto bytes = read_file(media.file);
+    if (bytes == read_file(holder))
+        return media.id;
+    return resources_.try_emplace(content_id(bytes.value_or("")), media).first->first;
+}
+
+const MediaFile* BoardBoardFile::get_resource(const FieldPlace& at) const {
+    const auto found = resources_.find(key_file.get_string(at.group, at.key));
+    return found != resources_.end() ? &found->second : nullptr;
+}
+
+BoardResult BoardBoardFile::save_to_zip(std::string& archive) const {
+    std::string text = key_file.to_data();
+    if (text.size() > LARGEST_KEY_FILE)
+        return BoardResult::IO_ERROR;
+
+    ZipWriter zip;
+    zip.add_file(KEY_FILE_ENTRY, std::move(text));
+    zip.add_folder(std::string(RESOURCE_PREFIX));
+    std::uint64_t resource_bytes = 0;
+    for (const auto& [name, media] : resources_) {
+        auto bytes = read_file(media.file);
+        if (!bytes) {
+            g_warning("Could not read %s", media.file.c_str());
+            return BoardResult::IO_ERROR;
+        }
+        resource_bytes += bytes->size();
+        zip.add_file(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
+    }
+
+    auto packed = zip.to_bytes();
+    if (!packed)
+        return BoardResult::CANNOT_CREATE_ARCHIVE;
+    archive = std::move(*packed);
+    return resource_bytes <= most_resource_bytes(archive.size()) ? BoardResult::OK : BoardResult::IO_ERROR;
+}
+
+BoardResult BoardBoardFile::load_from_zip(std::string_view archive, const std::shared_ptr<MediaFolder>& folder) {
+    const auto zip = ZipReader::open(archive);
+    const ZipReader::Entry* keys = zip ? zip->find(KEY_FILE_ENTRY) : nullptr;
+    if (!keys || keys->size == 0 || keys->size > LARGEST_KEY_FILE)
+        return BoardResult::NOT_A_BOARD;
+    const auto text = zip->read(*keys);
+    if (!text)
+        return BoardResult::IO_ERROR;
+    auto parsed = KeyFile::parse(*text);
+    if (!parsed)
+        return BoardResult::NOT_A_BOARD;
+    key_file = std::move(*parsed);
+
+    std::uint64_t allowance = most_resource_bytes(archive.size());
+    for (const ZipReader::Entry& entry : zip->entries()) {
+        if (!entry.name.starts_with(RESOURCE_PREFIX) || entry.name == RESOURCE_PREFIX)
+            continue;
+        const std::string name = entry.name.substr(RESOURCE_PREFIX.size());
+        if (!is_plain_file_name(name) || entry.size > allowance)
+            return BoardResult::NOT_A_BOARD;
+        allowance -= entry.size;
+        const auto bytes = zip->read(entry);
+        if (!bytes || !folder->store(name, *bytes))
+            return BoardResult::IO_ERROR;
+        resources_[name] = {name, folder->file(name), folder};
+    }
+    return BoardResult::OK;
+}
+
+} // namespace koralu

@@ -1,0 +1,75 @@
+#include "model/board.h"
+
+#include "base/scramble.h"
+
+namespace koralu {
+namespace {
+
+// Outside these bounds the scale of a layout would be absurd.
+constexpr auto VALID_REF_WIDTH = within(16, 100'000);
+
+Path absolute_path(const Path& file) {
+    return take_string(g_canonicalize_filename(file.c_str(), nullptr));
+}
+
+} // namespace
+
+BoardResult Board::save_to_file(const Path& file) {
+    progress.emit(0);
+    BoardBoardFile contents;
+    contents.filename = absolute_path(file);
+    contents.key_file.set_int("Board", "ref_width", ref_width_);
+    page_list.save_to_file(contents, [this](int done, int total) { progress.emit(0.6f * done / total); });
+    style->save_to_file(contents.key_file);
+    progress.emit(0.7f);
+
+    std::string archive;
+    if (const BoardResult result = contents.save_to_zip(archive); result != BoardResult::OK)
+        return result;
+    progress.emit(0.8f);
+    archive = scramble_board(std::move(archive));
+    progress.emit(0.9f);
+
+    switch (write_file(file, archive)) {
+    case WriteResult::WRITTEN: return now_lives_in(contents.filename);
+    case WriteResult::CANNOT_REPLACE: return BoardResult::CANNOT_REPLACE;
+    default: return BoardResult::IO_ERROR;
+    }
+}
+
+BoardResult Board::load_from_file(const Path& file) {
+    progress.emit(0);
+    BoardBoardFile contents;
+    contents.filename = absolute_path(file);
+    if (const BoardResult result = unpack(contents); result != BoardResult::OK)
+        return result;
+    progress.emit(0.2f);
+
+    if (const int stored = contents.key_file.get_int("Board", "ref_width", 0); VALID_REF_WIDTH(stored))
+        ref_width_ = stored;
+    progress.emit(0.3f);
+    if (const BoardResult result = style->load_from_file(contents.key_file); result != BoardResult::OK)
+        return result;
+    progress.emit(0.4f);
+
+    const BoardResult result = page_list.load_from_file(
+        contents, [this](int done, int total) { progress.emit(0.4f + 0.5f * (done - 1) / total); });
+    return result == BoardResult::OK ? now_lives_in(contents.filename) : result;
+}
+
+BoardResult Board::unpack(BoardBoardFile& contents) {
+    auto scrambled = read_file(contents.filename);
+    if (!scrambled)
+        return BoardResult::IO_ERROR;
+    progress.emit(0.1f);
+    return contents.load_from_zip(scramble_board(std::move(*scrambled)), media_folder);
+}
+
+BoardResult Board::now_lives_in(const Path& file) {
+    filename_ = file;
+    modified = false;
+    progress.emit(1);
+    return BoardResult::OK;
+}
+
+} // namespace koralu

@@ -1,0 +1,41 @@
+// One open board document: its pages, its style, and the file that it lives in.
+#pragma once
+
+#include "model/page-list.h"
+
+namespace koralu {
+
+class Board {
+public:
+    // Without a style it has no cell styles yet, and is only fit to be loaded into.
+    explicit Board(std::shared_ptr<BoardStyle> board_style = std::make_shared<BoardStyle>())
+        : style(std::move(board_style)), page_list(style) {}
+
+    const std::shared_ptr<BoardStyle> style;
+    PageList page_list;
+    // Loading extracts into it. The player makes it the current one when the board becomes current.
+    const std::shared_ptr<MediaFolder> media_folder = std::make_shared<MediaFolder>();
+
+    Property<bool> modified = false;
+    // From 0 to 1, while it is being saved or loaded.
+    sigc::signal<void(float)> progress;
+
+    // Empty until it has been loaded or saved.
+    const Property<Path>& filename() const { return filename_; }
+    // The page width for which the sizes in its styles are given.
+    int ref_width() const { return ref_width_; }
+
+    // Whatever fails, the file that was there is left as it was.
+    [[nodiscard]] BoardResult save_to_file(const Path& file);
+    // For a new board, which is to be dropped if this fails.
+    [[nodiscard]] BoardResult load_from_file(const Path& file);
+
+private:
+    BoardResult unpack(BoardBoardFile& contents);
+    BoardResult now_lives_in(const Path& file);
+
+    Property<Path> filename_;
+    int ref_width_ = 1680;
+};
+
+} // namespace koralu

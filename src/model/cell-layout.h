@@ -1,0 +1,59 @@
+// A cell laid out at one size, ready to be drawn any number of times.
+#pragma once
+
+#include "draw/text.h"
+#include "model/cell.h"
+
+#include <span>
+
+namespace koralu {
+
+// The screen, a thumbnail and a PDF each make their own, so none disturbs another. It keeps no reference to the cell;
+// make a new one when the cell or its style changes. It draws with the box's top left corner at the canvas's origin.
+class CellLayout {
+public:
+    // `scale` turns the style's reference pixels into the canvas's. A positive `text_height` imposes the height of the
+    // caption's line. The picture is not drawn until it is loaded.
+    CellLayout(const Cell& cell, Size size, double scale, int text_height = 0);
+
+    // The usual way to make a single one: laid out, with its picture.
+    static CellLayout allocate(const Cell& cell, Size size, double scale, int text_height = 0);
+    // Much faster for a whole page than one by one.
+    static void load_pictures(std::span<CellLayout* const> layouts);
+
+    Size size() const { return size_; }
+
+    void draw(const Canvas& cr, double alpha = 1, bool text_at_bottom = false) const;
+    // Makes the cell's shape the path, grown by half of `line_width` on every side.
+    void draw_shape(const Canvas& cr, double line_width) const;
+    // Paints, with the canvas's source, the silhouette from which its shadow is blurred.
+    void draw_shadow_shape(const Canvas& cr, double line_width) const;
+
+private:
+    void lay_out_picture(const Picture& picture);
+    void draw_background(const Canvas& cr, double alpha) const;
+    void draw_picture(const Canvas& cr, double alpha, bool text_at_bottom) const;
+    void draw_wrapped_caption(const Canvas& cr, const Color& box, const Color& ink) const;
+    void draw_caption(const Canvas& cr, const Color& box, const Color& ink, bool text_at_bottom) const;
+
+    double outline() const { return style_->outline_thickness * scale_; }
+    double text_margin() const { return style_->text_margin * scale_; }
+    double text_padding() const { return style_->text_bg_padding * scale_; }
+
+    std::shared_ptr<const CellStyle> style_;
+    CellStyleShape shape_;
+    Size size_;
+    double scale_;
+    Font font_;
+    std::string caption_;
+    bool faint_;
+
+    int inner_top_ = 0;
+    int inner_height_;
+    int text_height_;
+    int picture_inset_ = 0;
+    std::optional<ScaleRequest> wanted_picture_;
+    ScaledPicture picture_;
+};
+
+} // namespace koralu

@@ -1,0 +1,40 @@
+#include "model/media-folder.h"
+
+#include "base/paths.h"
+#include "base/scope.h"
+
+namespace koralu {
+namespace {
+
+std::weak_ptr<MediaFolder> current_folder;
+
+} // namespace
+
+MediaFolder::MediaFolder() : path_(util_app_temp_filename(take_string(g_uuid_string_random()))) {}
+
+MediaFolder::~MediaFolder() {
+    remove_path(path_);
+}
+
+std::shared_ptr<MediaFolder> MediaFolder::current() {
+    auto folder = current_folder.lock();
+    if (!folder)
+        current_folder = folder = std::make_shared<MediaFolder>();
+    return folder;
+}
+
+void MediaFolder::set_current(const std::shared_ptr<MediaFolder>& folder) {
+    current_folder = folder;
+}
+
+bool MediaFolder::store(const std::string& id, std::string_view bytes) {
+    return is_plain_file_name(id) && (is_folder(path_) || g_mkdir_with_parents(path_.c_str(), 0700) == 0) &&
+           util_set_file_contents(file(id), bytes);
+}
+
+std::string content_id(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const guchar*>(bytes.data());
+    return take_string(g_compute_checksum_for_data(G_CHECKSUM_MD5, data, bytes.size()));
+}
+
+} // namespace koralu

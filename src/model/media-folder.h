@@ -1,0 +1,43 @@
+// The temporary folder that holds one board's pictures and sounds, each in a file named by its id.
+#pragma once
+
+#include "base/files.h"
+
+#include <memory>
+
+namespace koralu {
+
+// Every picture and sound shares the ownership of its folder. So whatever outlives its board (the clipboard, an
+// answer, an imported page) keeps its files, and the folder goes with the last of them.
+class MediaFolder {
+public:
+    MediaFolder();
+    MediaFolder(const MediaFolder&) = delete;
+    MediaFolder& operator=(const MediaFolder&) = delete;
+    ~MediaFolder();
+
+    // Where new pictures and sounds go: the folder of the board being edited. Main thread only.
+    static std::shared_ptr<MediaFolder> current();
+    static void set_current(const std::shared_ptr<MediaFolder>& folder);
+
+    Path file(const std::string& id) const { return path_ / id; }
+    // Fails for an id that is no plain file name.
+    [[nodiscard]] bool store(const std::string& id, std::string_view bytes);
+
+private:
+    Path path_;
+};
+
+// What pictures and sounds have in common: an id, and a file that stays as long as they do.
+struct MediaFile {
+    std::string id;
+    Path file;
+    std::shared_ptr<MediaFolder> folder; // Null for a file of the installation.
+
+    bool operator==(const MediaFile&) const = default;
+};
+
+// The MD5 digest in hexadecimal, by which equal media share one file.
+std::string content_id(std::string_view bytes);
+
+} // namespace koralu

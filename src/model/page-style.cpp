@@ -1,0 +1,29 @@
+#include "model/page-style.h"
+
+namespace koralu {
+
+const EnumTable<PageStyleAspectRatio>& enum_table(PageStyleAspectRatio) {
+    using enum PageStyleAspectRatio;
+    static const EnumTable<PageStyleAspectRatio> table{RATIO_16_9,
+                                                       {{RATIO_16_9, "16_9"}, {RATIO_4_3, "4_3"}, {CUSTOM, "custom"}}};
+    return table;
+}
+
+ScaledPageStyle PageStyle::scale(double factor) const {
+    const auto scaled = [factor](int size) { return static_cast<int>(size * factor); };
+    return {scaled(border), scaled(row_spacing), scaled(col_spacing), scaled(bar_height), scaled(shadow_radius)};
+}
+
+double PageStyle::ratio() const {
+    switch (aspect_ratio()) {
+    case PageStyleAspectRatio::RATIO_16_9: return 16.0 / 9.0;
+    case PageStyleAspectRatio::RATIO_4_3: return 4.0 / 3.0;
+    default: return custom_aspect_ratio;
+    }
+}
+
+void PageStyle::copy_from(const UndoSource& source, bool copy_uid) {
+    copy_fields(*this, begin_copy<PageStyle>(source, copy_uid));
+}
+
+} // namespace koralu

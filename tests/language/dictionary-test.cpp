@@ -1,0 +1,106 @@
+#include "language/dictionary.h"
+
+#include "base/paths.h"
+#include "language/word-file.h"
+#include "support/main-loop.h"
+#include "support/run-tests.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace koralu {
+namespace {
+
+using Words = std::vector<std::string>;
+
+Path user_file(const char* name, std::string_view contents) {
+    const Path path = test::scratch(name);
+    EXPECT_TRUE(util_set_file_contents(path, contents));
+    return path;
+}
+
+void wait_for(const Dictionary& dictionary) {
+    ASSERT_TRUE(test::run_until([&] { return !dictionary.loading(); }));
+}
+
+TEST(WordIndex, FindsWhatAScanFindsInTheSameOrder) {
+    const Words words = {"gran casa", "Casa", "boca", "cançó", "café",     "caca casa", "l'àvia", "Straße",
+                         "col·legi",  "ЁЛКА", "cœur", "ﬁn",    "week-end", "casa",      "+++"};
+    const WordIndex index(words);
+    for (const char* text :
+         {"ca",     "CA",    "casa gr", "gr gr", "canc", "canç", "café", "cafe", "cafè",    "avia", "l'",
+          "strass", "col·l", "ёл",      "elk",   "coeu", "fi",   "end",  "zz",   "casa zz", "",     "+"}) {
+        Words scanned;
+        std::ranges::copy_if(words, std::back_inserter(scanned),
+                             [&](const std::string& word) { return g_str_match_string(text, word.c_str(), true); });
+        Words found;
+        index.search(text, found);
+        EXPECT_EQ(found, scanned) << text;
+    }
+}
+
+TEST(Dictionary, OffersTheUsersUsableLinesBeforeTheLanguages) {
+    Dictionary dictionary;
+    dictionary.load(I18nLang::EN, user_file("ana", "header\r\nwaffle\r\nyo\r\nél\r\n\r\nbad\xff\r\nwalrus"));
+    wait_for(dictionary);
+
+    Words found = dictionary.search("");
+    found.resize(6);
+    EXPECT_EQ(found, (Words{"waffle", "él", "bad\uFFFD", "walrus", "want", "help"}));
+}
+
+TEST(Dictionary, AnAddedWordComesFirstAndTheFileKeepsEveryLine) {
+    const Path file = user_file("ana", "[user]\nzzgato\nyo\n");
+    Dictionary dictionary;
+    dictionary.load(I18nLang::ES, file);
+    dictionary.add("zzperro"); // While the load is under way.
+    wait_for(dictionary);
+    dictionary.add("zzloro");
+
+    EXPECT_EQ(read_file(file), "[user]\nzzloro\nzzperro\nzzgato\nyo\n");
+    EXPECT_EQ(dictionary.search("zz"), (Words{"zzloro", "zzperro", "zzgato"}));
+    dictionary.load(I18nLang::ES, file);
+    wait_for(dictionary);
+    EXPECT_EQ(dictionary.search("zz"), (Words{"zzloro", "zzperro", "zzgato"}));
+}
+
+TEST(Dictionary, TheNextUserNeverSeesTheWordsOfTheLast) {
+    Dictionary dictionary;
+    dictionary.load(I18nLang::CA, user_file("ana", "[user]\nzzana\n"));
+    dictionary.add("zzsecret");
+    const Path new_user = test::scratch("profiles/ben/dictionary");
+    dictionary.load(I18nLang::EN, new_user);
+    wait_for(dictionary);
+    dictionary.add("zzben");
+
+    EXPECT_EQ(dictionary.search("zz"), Words{"zzben"});
+    EXPECT_EQ(read_file(new_user), "[user]\nzzben\n");
+}
+
+TEST(Dictionary, AUserFileThatCannotBeReadIsNotReplaced) {
+    // Not even the administrator can read this.
+    const Path file = test::scratch("ana");
+    std::filesystem::create_symlink("/proc/self/mem", file);
+    EXPECT_EQ(read_word_file(file), std::nullopt);
+
+    Dictionary dictionary;
+    dictionary.load(I18nLang::EN, file);
+    wait_for(dictionary);
+    dictionary.add("waffle");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(dictionary.search("wa").at(0), "waffle");
+    EXPECT_EQ(dictionary.search("wa").at(1), "want");
+}
+
+TEST(WordLists, EveryLanguageHasALongListWithoutRepeats) {
+    for (const auto& lang : enum_rows<I18nLang>()) {
+        const Words words = read_word_file(util_data_filename("dicts") / lang.code).value();
+        EXPECT_GE(words.size(), 20'000U) << lang.code;
+        EXPECT_EQ(std::set(words.begin(), words.end()).size(), words.size()) << lang.code;
+    }
+}
+
+} // namespace
+} // namespace koralu

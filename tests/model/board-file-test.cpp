@@ -1,0 +1,176 @@
+#include "base/paths.h"
+#include "base/scramble.h"
+#include "base/text.h"
+#include "base/zip.h"
+#include "support/fake-classes.h"
+#include "support/pixels.h"
+#include "support/run-tests.h"
+
+#include <gtest/gtest.h>
+
+namespace koralu::test {
+namespace {
+
+const std::string SMALLEST_BOARD = "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                                   "[Page1]\nn_rows=2\nn_cols=2\nn_cells=1\n[Page1Cell1]\nrow=1\ncol=1\ntext=old\n";
+
+std::string board_bytes(const std::string& keys, const std::string& resource = "res/a") {
+    ZipWriter zip;
+    zip.add_file("board", keys);
+    zip.add_file(resource, "bytes");
+    return scramble_board(zip.to_bytes().value());
+}
+
+std::string with(const char* old, const char* replacement) {
+    return board_bytes(string_replace(SMALLEST_BOARD, old, replacement));
+}
+
+struct BoardFile : testing::Test {
+    BoardResult load(const std::string& bytes) {
+        EXPECT_TRUE(util_set_file_contents(file, bytes));
+        return reload();
+    }
+    BoardResult reload() {
+        loaded = std::make_unique<Board>();
+        return loaded->load_from_file(file);
+    }
+    std::string loaded_color(int row, int col) const {
+        return pixel_at(loaded->page_list.home_page()->cell_at(row, col)->picture()->scale({4, 4}).image, 1, 1);
+    }
+
+    const Path file = scratch("test.koralu");
+    std::unique_ptr<Board> board = make_board();
+    Page& page = *board->page_list.home_page();
+    std::unique_ptr<Board> loaded;
+};
+
+TEST_F(BoardFile, ComesBackEqualWithSpansStylesPicturesAndSounds) {
+    Cell& cell = fill_cell(page, 0, 1, " two\nlines ñ");
+    page.set_cell_span(cell, 2, 3);
+    cell.use_custom_style(copy_of(*cell.style(), false));
+    cell.style()->shape = CellStyleShape::CIRCLE;
+    cell.picture = page.bg_picture = plain_picture(0xFF0000);
+    ASSERT_TRUE(util_set_file_contents(scratch("hello.wav"), "RIFF"));
+    dynamic_cast<FakeSay&>(*cell.commands()[0]).sound = Sound::from_file(scratch("hello.wav"), true);
+    page.cell_at(2, 0)->reset_to_style(board->style->cell_style_list.default_style(), true);
+    board->page_list.add_page("Food")->use_custom_style(std::make_shared<PageStyle>());
+
+    // The first load adds the styles that the defaults lack; from then on nothing changes.
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    ASSERT_EQ(reload(), BoardResult::OK);
+    const auto pages = [](const std::string& keys) {
+        return keys.substr(0, keys.find("[CellStyle1]")).substr(keys.find("[Page1]"));
+    };
+    EXPECT_EQ(pages(keys_of(*loaded)), pages(keys_of(*board)));
+    const std::string first = keys_of(*loaded);
+    board.reset();
+    ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+    ASSERT_EQ(reload(), BoardResult::OK);
+    EXPECT_EQ(keys_of(*loaded), first);
+
+    EXPECT_EQ(loaded_color(0, 1), "FF0000FF");
+    const auto& say = dynamic_cast<FakeSay&>(*loaded->page_list.home_page()->cell_at(0, 1)->commands()[0]);
+    EXPECT_EQ(read_file(say.sound()->file()), "RIFF");
+}
+
+TEST_F(BoardFile, TheFirstEditionOfTheFormatStillOpens) {
+    ASSERT_EQ(load(read_file(source_file("model/fixtures/first-edition.koralu")).value()), BoardResult::OK);
+    const Cell& cell = *loaded->page_list.home_page()->cell_at(0, 0);
+    EXPECT_EQ(cell.text(), "agua");
+    EXPECT_EQ(cell.fixed_text()->lang(), I18nLang::ES);
+    EXPECT_EQ(cell.commands().size(), 1u) << "A class that is no command is skipped.";
+    EXPECT_EQ(loaded_color(0, 0), "0000FFFF");
+}
+
+TEST_F(BoardFile, WhatIsNoBoardIsRefusedAndWritesNothingOutsideItsFolder) {
+    const std::string whole = board_bytes(SMALLEST_BOARD);
+    const std::pair<const char*, std::string> cases[] = {
+        {"text", "Dear diary"},
+        {"empty", ""},
+        {"cut off", whole.substr(0, whole.size() / 2)},
+        {"no key file", board_bytes("not keys")},
+        {"escaping entry", board_bytes(SMALLEST_BOARD, "res/../../x")},
+        {"0 x 0", with("n_rows=2\nn_cols=2", "n_rows=0\nn_cols=0")},
+        {"absurd grid", with("n_rows=2\nn_cols=2", "n_rows=65536\nn_cols=65536")},
+        {"pages beyond the groups", with("n_pages=1", "n_pages=2000000000")},
+        {"styles beyond the groups", with("n_cell_styles=1", "n_cell_styles=2000000000")},
+        {"cells beyond the groups", with("n_cells=1", "n_cells=2000000000")},
+        {"commands beyond the groups", with("text=old", "n_commands=2000000000")},
+    };
+    for (const auto& [what, bytes] : cases)
+        EXPECT_EQ(load(bytes), BoardResult::NOT_A_BOARD) << what;
+    loaded.reset();
+    EXPECT_EQ(list_folder(util_app_temp_filename().parent_path()), std::vector{util_app_temp_filename()});
+    EXPECT_TRUE(list_folder(util_app_temp_filename()).empty());
+    EXPECT_EQ(Board().load_from_file(scratch("missing")), BoardResult::IO_ERROR);
+}
+
+TEST_F(BoardFile, OddValuesAreRepaired) {
+    const std::string twin = "]\nn_rows=1\nn_cols=1\n";
+    ASSERT_EQ(load(board_bytes(SMALLEST_BOARD + "row_span=2147483647\ncol_span=-1\n[Page2" + twin + "[Page3" + twin +
+                               "[Board]\nn_pages=3\nref_width=0\n[PageStyle]\nborder=-5\npage_n_rows=0\n")),
+              BoardResult::OK);
+    EXPECT_EQ(loaded->ref_width(), 1680);
+    EXPECT_EQ(loaded->style->page_style->border, 10);
+    EXPECT_EQ(loaded->style->page_n_rows, 3);
+    loaded->page_list.add_page("New");
+    for (int index = 0; const auto& one : loaded->page_list.pages())
+        EXPECT_EQ(one->index, index++);
+    const Cell& cell = *loaded->page_list.home_page()->selected_cell();
+    EXPECT_EQ(cell.area, (GridArea{1, 1, 1, 1}));
+    EXPECT_EQ(cell.fixed_text()->text(), "old");
+}
+
+TEST_F(BoardFile, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {
+    ASSERT_TRUE(util_set_file_contents(file, "precious"));
+    board->modified = true;
+    page.cell_at(0, 1)->picture = Picture::from_data_symbol("not installed");
+    page.cell_at(0, 0)->picture = plain_picture(0x00FF00);
+    remove_path(page.cell_at(0, 0)->picture()->media().file);
+    EXPECT_EQ(board->save_to_file(file), BoardResult::IO_ERROR);
+
+    page.cell_at(0, 0)->picture = std::nullopt;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(board->save_to_file(file), BoardResult::CANNOT_REPLACE);
+    EXPECT_EQ(read_file(file), "precious");
+    EXPECT_TRUE(board->modified);
+    EXPECT_EQ(board->save_to_file(scratch("other.koralu")), BoardResult::OK);
+}
+
+TEST_F(BoardFile, PicturesThatShareAnIdStayApartAndOutliveTheirBoard) {
+    const auto symbol = [](const char* library, unsigned color) {
+        const Path path = scratch(library) / "42";
+        make_folder(path.parent_path());
+        EXPECT_TRUE(util_set_file_contents(path, scramble_symbol(*read_file(plain_picture(color).media().file))));
+        return Picture::from_symbol_file(path);
+    };
+    page.cell_at(0, 0)->picture = symbol("first", 0xFF0000);
+    page.cell_at(0, 1)->picture = symbol("second", 0x00FF00);
+    {
+        const auto other_board = make_board();
+        page.cell_at(0, 2)->picture = symbol("third", 0x0000FF);
+    }
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    ASSERT_EQ(reload(), BoardResult::OK);
+    EXPECT_EQ(loaded_color(0, 0) + loaded_color(0, 1) + loaded_color(0, 2), "FF0000FF00FF00FF0000FFFF");
+}
+
+TEST_F(BoardFile, PrivateMessagesAreNotSavedWithIt) {
+    Cell& cell = fill_cell(page, 0, 0, "");
+    cell.text_content = Registry<TextContent>::create("TextContentNotes");
+    cell.picture = plain_picture(0x123456);
+    EXPECT_EQ(keys_of(*board).find(cell.picture()->id()), std::string::npos);
+}
+
+TEST_F(BoardFile, ASmallerScalingNeverReplacesALargerOne) {
+    ASSERT_TRUE(util_copy_file(plain_picture(0xFF0000, {400, 200}).media().file, scratch("photo.png")));
+    const auto editing = make_board();
+    EXPECT_EQ(Picture::from_file(scratch("photo.png"), {100, 100})->source_size(), (Size{100, 50}));
+    EXPECT_EQ(Picture::from_file(scratch("photo.png"), {300, 300})->source_size(), (Size{300, 150}));
+    EXPECT_EQ(Picture::from_file(scratch("photo.png"), {100, 100})->source_size(), (Size{300, 150}));
+    EXPECT_FALSE(Picture::from_file(scratch("missing.png"), {100, 100}));
+    EXPECT_FALSE(Picture::from_symbol_lib("koralu", "../../fonts"));
+}
+
+} // namespace
+} // namespace koralu::test

@@ -1,0 +1,127 @@
+#include "base/paths.h"
+#include "draw/fonts.h"
+#include "model/cell-layout.h"
+#include "support/fake-classes.h"
+#include "support/pixels.h"
+
+#include <gtest/gtest.h>
+
+namespace koralu::test {
+namespace {
+
+TEST(Presets, EachHasItsFontsAndAStyleForEveryKindOfCell) {
+    ASSERT_EQ(BoardStyle::available_styles().size(), 8u);
+    for (const StyleFile& preset : BoardStyle::available_styles()) {
+        SCOPED_TRACE(preset.filename);
+        BoardStyle style;
+        ASSERT_TRUE(style.load(preset));
+        const CellStyleList& list = style.cell_style_list;
+        EXPECT_TRUE(list.default_style()->locked && list.default_style()->command_type() == "CmdSay");
+        for (const char* command :
+             {"CmdType", "CmdJump", "CmdJumpBack", "CmdJumpHome", "CmdReadBar", "CmdClearBar", "CmdBackspaceBar"})
+            EXPECT_TRUE(list.style_from_command_type(command)) << command;
+
+        for (const I18nLang language : {I18nLang::EN, I18nLang::RU}) {
+            style.adapt_to_language(language);
+            for (const auto& one : list.cell_styles()) {
+                const FontsFontFamily* family = fonts_find_family(one->text_font_family());
+                EXPECT_TRUE(family && family->find_style(one->text_font_style()) &&
+                            (language == I18nLang::EN || family->russian));
+            }
+        }
+    }
+}
+
+TEST(StyleFiles, AnOldOneGainsTheLaterKindsFromItsOwnStyles) {
+    CellStyleList list;
+    ASSERT_EQ(list.load_from_file(*KeyFile::parse("[Board]\nn_cell_styles=3\n[CellStyle1]\ncommand_type=CmdPlayMusic\n"
+                                                  "[CellStyle2]\ncommand_type=CmdType\ntext_font_size=41\n"
+                                                  "[CellStyle3]\ntext_content_type=TextContentNotes\n")),
+              BoardResult::OK);
+    std::string added;
+    for (const auto& style : list.cell_styles())
+        added += style->name() + ",";
+    EXPECT_EQ(added, ",,,Music,Prediction,Note action,Apps,Answers,Answer action,");
+    EXPECT_EQ(list.style_from_name("Prediction")->text_font_size, 20);
+}
+
+TEST(StyleFiles, TheUsersAreSavedListedAndDeletedUnderPlainNamesOnly) {
+    BoardStyle style;
+    style.set_defaults();
+    style.page_n_cols = 9;
+    EXPECT_FALSE(style.save_user_style("../settings"));
+    ASSERT_TRUE(style.save_user_style("Mine"));
+
+    BoardStyle loaded;
+    ASSERT_TRUE(loaded.load(BoardStyle::available_styles().back()));
+    EXPECT_EQ(loaded.page_n_cols, 9);
+    EXPECT_FALSE(BoardStyle::delete_style({".."}));
+    EXPECT_TRUE(BoardStyle::delete_style({"Mine"}));
+    EXPECT_FALSE(loaded.load({"Mine"}));
+}
+
+struct CellDrawing : testing::Test {
+    CellDrawing() {
+        style.bg_color = Color::rgb(0xFFFFFF);
+        style.outline_thickness = 4;
+        style.text_color = Color::rgb(0x0000FF);
+    }
+
+    Image draw(Size size = {200, 200}, double scale = 1) const {
+        const Image image = make_image(size);
+        CellLayout::allocate(cell, size, scale).draw(Cairo::Context::create(image));
+        return image;
+    }
+
+    // The box around the pixels of one colour.
+    static Rect extent_of(const Image& image, const std::string& color) {
+        int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
+        for (int y = 0; y < image->get_height(); ++y)
+            for (int x = 0; x < image->get_width(); ++x)
+                if (pixel_at(image, x, y) == color)
+                    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = y + 1;
+        return right == 0 ? Rect{} : Rect{left, top, right - left, bottom - top};
+    }
+
+    std::unique_ptr<Board> board = make_board();
+    Cell& cell = fill_cell(*board->page_list.home_page(), 0, 0, "H");
+    CellStyle& style = *cell.style();
+};
+
+TEST_F(CellDrawing, TheCaptionSitsAtItsAnchorClearOfThePicture) {
+    cell.picture = plain_picture(0xFF0000);
+    for (int anchor = 0; anchor < 9; ++anchor) {
+        style.text_pos = UtilAnchor{anchor};
+        const Image image = draw();
+        const Rect text = extent_of(image, "0000FFFF"), picture = extent_of(image, "FF0000FF");
+        EXPECT_EQ((text.y + text.height / 2) / 67 * 3 + (text.x + text.width / 2) / 67, anchor);
+        const bool apart = text.y >= picture.y + picture.height || picture.y >= text.y + text.height;
+        EXPECT_EQ(apart, !util_anchor_is_middle(style.text_pos)) << anchor;
+    }
+}
+
+TEST_F(CellDrawing, WrappedTextKeepsItsProportionsAtAnyScale) {
+    style.text_pos = UtilAnchor::TOP_LEFT_MULTI_LINE;
+    style.text_font_size = 100;
+    cell.text = "H\nH\nH";
+    const int full = extent_of(draw({400, 500}), "0000FFFF").height;
+    EXPECT_NEAR(extent_of(draw({200, 250}, 0.5), "0000FFFF").height, full / 2, 6);
+}
+
+TEST_F(CellDrawing, BearsAnySizeAndAnyPicture) {
+    ASSERT_TRUE(board->media_folder->store("broken", "no picture"));
+    const Picture broken({"broken", board->media_folder->file("broken"), board->media_folder});
+    for (const Picture& picture : {broken, plain_picture(0xFF0000, {5000, 1})})
+        for (const auto& shape : enum_rows<CellStyleShape>())
+            for (const auto& adjust : enum_rows<CellStyleAdjust>())
+                for (const Size size : {Size{-5, 0}, Size{3, 300}}) {
+                    cell.picture = picture;
+                    style.shape = shape.value;
+                    style.adjust_picture(adjust.value);
+                    EXPECT_NO_THROW(draw(size, size.height / 100.0));
+                }
+    EXPECT_TRUE(file_exists(broken.media().file));
+}
+
+} // namespace
+} // namespace koralu::test
