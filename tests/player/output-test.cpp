@@ -1,3 +1,6 @@
+#include "bar/bar.h"
+#include "language/dictionary.h"
+#include "native/nbaratinoo.h"
 #include "player/music.h"
 #include "player/voice.h"
 #include "support/fake-speech-engine.h"
@@ -61,6 +64,28 @@ TEST_F(UserVoice, AScanningBeepDoesNotEndTheBarsSoundButAStopDoes) {
     voice.stop_audio();
     ASSERT_TRUE(run_until([&] { return !ended.empty(); }));
     EXPECT_THAT(ended, ElementsAre(1));
+}
+
+TEST(SpokenMessage, IsHeardToItsEndPastMarkupAndASoundThatCannotBePlayed) {
+    Preferences preferences;
+    preferences.comm_read_message = false;
+    NBaratinoo engine(I18nLang::EN);
+    FakeSpeechEngine unused;
+    Voice voice(preferences, engine, unused);
+    Dictionary dictionary;
+    Bar bar(preferences, dictionary, voice);
+    std::vector<int> marks;
+    voice.marked.connect([&](int, int mark) { marks.push_back(mark); });
+
+    bar.add("a < b", {}, BarTokenType::WORDS);
+    bar.add(R"(\mark{9})", {}, BarTokenType::WORDS);
+    bar.add("", {}, BarTokenType::AUDIO, Sound({"id", scratch("missing.wav"), nullptr}, "", false));
+    bar.add("yes", {}, BarTokenType::WORDS);
+    const Listener listener;
+    bar.read_all();
+    EXPECT_TRUE(listener.wait_for_sound());
+    ASSERT_TRUE(run_until([&] { return !bar.speaking(); }));
+    EXPECT_THAT(marks, ElementsAre(1, 2, 4));
 }
 
 TEST(MusicFolder, IsReadInNameOrderWithoutPlaylistsOrLoops) {
