@@ -113,14 +113,15 @@ TEST_F(SymbolPickers, TypingDescribesTheFirstHitAndNothingCannotBeConfirmed) {
     EXPECT_EQ(pick("dog"), -1);
 }
 
-TEST_F(SymbolPickers, AChosenFileIsTaken) {
+TEST_F(SymbolPickers, AFileWhoseNameIsTypedIsTaken) {
     put_file(scratch("photo.png"), plain_png(0xABCDEF));
     DialogAnswers answers{press("Load image from my computer"), [](Gtk::Dialog& dialog) {
-                              auto* chooser = GTK_FILE_CHOOSER(dialog.gobj());
-                              gtk_file_chooser_set_filename(chooser, scratch("photo.png").c_str());
-                              EXPECT_TRUE(run_until(
-                                  [&] { return take_string(gtk_file_chooser_get_filename(chooser)) != ""; }));
-                              dialog.response(Gtk::RESPONSE_ACCEPT);
+                              run_for(500ms);
+                              xdotool("type " + scratch("photo.png").string());
+                              run_for(500ms); // Lets GTK complete the name, which runs the filter.
+                              auto* open = dialog.get_widget_for_response(Gtk::RESPONSE_ACCEPT);
+                              EXPECT_TRUE(run_until([&] { return open->is_sensitive(); }));
+                              xdotool("key Return");
                           }};
     EXPECT_EQ(pick(""), 0xABCDEF);
 }
