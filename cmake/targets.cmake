@@ -72,6 +72,8 @@ function(koralu_tests name)
     add_test(NAME ${name} COMMAND ${runner} $<TARGET_FILE:test-${name}> --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/races.supp")
 endfunction()
 
 # Adds each folder below this one that has a CMakeLists.txt.

@@ -1,0 +1,174 @@
+#include "gaze/eye-tribe/manager.h"
+
+#include "base/text.h"
+#include "native/nwin.h"
+
+namespace koralu {
+namespace {
+
+constexpr int connect_tries = 50;
+constexpr Duration connect_interval = 100ms;
+constexpr Duration restart_delay = 1s;
+constexpr Duration heartbeat_interval = 1s;
+constexpr int heartbeats_in_hand = 7;
+
+enum Status { OK = 200, CALIBRATION_RUNNING = 403, FIRST_NOTICE = 800, LAST_NOTICE = 802 };
+
+constexpr const char* get_values =
+    R"({"category":"tracker","request":"get","values":["push","heartbeatinterval","version","iscalibrated",)"
+    R"("iscalibrating","calibresult","trackerstate","screenindex","screenresw","screenresh"]})";
+
+std::string metres(int millimetres) {
+    char text[G_ASCII_DTOSTR_BUF_SIZE];
+    return g_ascii_dtostr(text, sizeof text, millimetres * 0.001);
+}
+
+} // namespace
+
+EyeTribeManager::EyeTribeManager(Path server, int port, Clock& clock)
+    : GazeManager(GazeModel::EYE_TRIBE), server_(std::move(server)), port_(port), timer_(clock) {}
+
+void EyeTribeManager::open() {
+    state = GazeManagerState::STARTING;
+    end_servers();
+    if (!nwin_create_process({server_})) {
+        state = GazeManagerState::SERVER_SPAWN_ERROR;
+        return;
+    }
+    connect(connect_tries);
+    state = GazeManagerState::CONNECTING;
+}
+
+void EyeTribeManager::close() {
+    timer_.stop();
+    connection_.reset();
+    tracker_.reset(GazeTrackerState::UNKNOWN);
+}
+
+void EyeTribeManager::end_servers() {
+    nwin_terminate_process_by_filename(server_.filename());
+}
+
+// The server needs a moment before it listens.
+void EyeTribeManager::connect(int tries_left) {
+    const auto closed = [this, tries_left] {
+        connection_.reset();
+        if (state == GazeManagerState::RUNNING)
+            restart();
+        else if (tries_left > 1)
+            timer_.once(connect_interval, [this, tries_left] { connect(tries_left - 1); });
+        else
+            state = GazeManagerState::CONNECTION_ERROR;
+    };
+    connection_.emplace(port_, LineSocket::Listener{[this] { greet_server(); },
+                                                    [this](const std::string& line) { handle(line); }, closed});
+}
+
+void EyeTribeManager::greet_server() {
+    connection_->send(R"({"category":"tracker","request":"set","values":{"push":true,"version":1}})");
+    send_screen();
+    connection_->send(get_values);
+    heartbeat_count_ = tracker_count_ = heartbeats_in_hand;
+    timer_.every(heartbeat_interval, [this] { beat(); });
+    state = GazeManagerState::RUNNING;
+}
+
+// The delay keeps a server that hangs up at once from being started over and over at full speed.
+void EyeTribeManager::restart() {
+    close();
+    timer_.once(restart_delay, [this] {
+        stop();
+        start();
+    });
+    state = GazeManagerState::CONNECTION_ERROR;
+}
+
+void EyeTribeManager::beat() {
+    send(R"({"category":"heartbeat"})");
+    heartbeat_count_ = std::max(heartbeat_count_ - 1, 0);
+    tracker_count_ = std::max(tracker_count_ - 1, 0);
+    if (heartbeat_count_ == 0 || (tracker_count_ == 0 && tracker_.state == GazeTrackerState::CONNECTED)) {
+        end_servers();
+        stop();
+    }
+}
+
+void EyeTribeManager::handle(const std::string& line) {
+    const Json message = Json::parse(line);
+    const std::string category = message["category"].text();
+    const std::optional<double> status = message["statuscode"].number();
+    if (!status)
+        return;
+
+    if (status == OK && category == "heartbeat") {
+        heartbeat_count_ = std::min(heartbeat_count_ + 1, heartbeats_in_hand);
+    } else if (status == OK && category == "tracker") {
+        tracker_count_ = std::min(tracker_count_ + 1, heartbeats_in_hand);
+        tracker_.parse(message["values"]);
+    } else if (status == OK && category == "calibration") {
+        handle_calibration(message);
+    } else if (status >= FIRST_NOTICE && status <= LAST_NOTICE) {
+        send(get_values);
+    } else if (status != OK) {
+        g_message("%s", string_make_valid(line).c_str());
+        // An abort fails when there is nothing to abort, which is no reason to give up the next attempt.
+        if (message["request"].text() == "abort")
+            return;
+        if (status == CALIBRATION_RUNNING)
+            calibration_already_in_progress.emit();
+        else if (category == "calibration")
+            calibration_error.emit();
+    }
+}
+
+void EyeTribeManager::handle_calibration(const Json& message) {
+    const std::string request = message["request"].text();
+    if (request == "start") {
+        calibration_start.emit();
+    } else if (request == "pointstart") {
+        calibration_point_start.emit();
+    } else if (request == "pointend") {
+        tracker_.parse(message["values"]);
+        calibration_point_end.emit();
+    }
+}
+
+void EyeTribeManager::send(const std::string& request) {
+    if (connection_ && state == GazeManagerState::RUNNING)
+        connection_->send(request);
+}
+
+void EyeTribeManager::set_screen(const GazeScreen& screen) {
+    screen_ = screen;
+    if (state == GazeManagerState::RUNNING)
+        send_screen();
+}
+
+void EyeTribeManager::send_screen() {
+    if (connection_ && screen_)
+        connection_->send(string_printf(R"({"category":"tracker","request":"set","values":{"screenindex":%i,)"
+                                        R"("screenresw":%i,"screenresh":%i,"screenpsyw":%s,"screenpsyh":%s}})",
+                                        screen_->index, screen_->pixels.width, screen_->pixels.height,
+                                        metres(screen_->millimetres.width).c_str(),
+                                        metres(screen_->millimetres.height).c_str()));
+}
+
+void EyeTribeManager::start_calibration(bool) {
+    send(string_printf(R"({"category":"calibration","request":"start","values":{"pointcount":%i}})", plan().n_points));
+}
+
+void EyeTribeManager::start_calib_point(int, Point target) {
+    send(string_printf(R"({"category":"calibration","request":"pointstart","values":{"x":%i,"y":%i}})",
+                       static_cast<int>(target.x * tracker_.screen_size.width),
+                       static_cast<int>(target.y * tracker_.screen_size.height)));
+}
+
+void EyeTribeManager::end_calib_point() {
+    send(R"({"category":"calibration","request":"pointend"})");
+}
+
+void EyeTribeManager::abort_calibration() {
+    send(R"({"category":"calibration","request":"abort"})");
+}
+
+} // namespace koralu

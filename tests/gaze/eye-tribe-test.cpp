@@ -1,0 +1,158 @@
+#include "gaze/eye-tribe/manager.h"
+
+#include "gaze/calibration-run.h"
+#include "support/main-loop.h"
+#include "support/manual-clock.h"
+#include "support/run-tests.h"
+#include "support/scripted-eye-tribe.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+
+namespace koralu::test {
+namespace {
+
+using testing::HasSubstr;
+
+int free_port() {
+    const Descriptor probe(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(probe.get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(probe.get(), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+class EyeTribe : public testing::Test {
+protected:
+    // The clock moves only between tries to connect, so that a slow machine misses no heartbeat.
+    bool becomes_ready() {
+        return run_until([this] {
+            if (manager.state == GazeManagerState::CONNECTING)
+                clock.advance(1ms);
+            return manager.ready();
+        });
+    }
+    bool sees(std::optional<Point> point) {
+        return run_until([&] { return manager.tracker().gaze_point() == point; });
+    }
+    void start() {
+        manager.start();
+        manager.set_screen({0, {1000, 500}, {527, 300}});
+        ASSERT_TRUE(becomes_ready());
+    }
+
+    // The manager ends every server of its name, so the name is this process's alone.
+    ScriptedEyeTribe server{scratch(string_printf("tribe-%d", getpid())), scratch("script"), free_port()};
+    ManualClock clock;
+    EyeTribeManager manager{server.program, server.port, clock};
+};
+
+TEST_F(EyeTribe, FollowsTheGazeThroughGarbage) {
+    start();
+    EXPECT_THAT(server.requests(), HasSubstr(R"("screenresh":500,"screenpsyw":0.52700000000000002,)"));
+    const std::string tracker = R"({"category":"tracker","statuscode":200,"values":)";
+    for (const std::string& line : std::vector<std::string>{
+             "", "\xff\xfe", "null", "[1]", "{", R"({"category":7,"statuscode":"200"})", std::string(200'000, '['),
+             R"({"statuscode":500})", tracker + "[]}", tracker + R"({"trackerstate":5,"screenresw":"wide"}})",
+             tracker +
+                 R"({"frame":{"state":null,"avg":{"x":1e300,"y":[]},"lefteye":3},"calibresult":{"calibpoints":1}}})"})
+        server.send(line);
+    ASSERT_TRUE(run_until([&] { return !server.busy(); }));
+
+    server.look_at({250, 100});
+    EXPECT_TRUE(sees(Point{0.25, 0.2}));
+    EXPECT_TRUE(manager.tracker().frame.sees_an_eye());
+    server.look_away();
+    EXPECT_TRUE(sees({}));
+
+    server.send(tracker + R"({"trackerstate":3}})");
+    EXPECT_TRUE(run_until([&] { return manager.state_string() == "Eye tracker is not connected to a USB v3 port."; }));
+    server.send(R"({"statuscode":802})");
+    EXPECT_TRUE(becomes_ready());
+}
+
+TEST_F(EyeTribe, CalibratesInSpiteOfRefusals) {
+    start();
+    server.refuse("start", 403);
+    server.refuse("abort", 403);
+    server.refuse("pointstart", 500);
+    ASSERT_TRUE(run_until([&] { return !server.busy(); }));
+
+    ManualClock run_clock;
+    Property<bool> paused;
+    CalibrationRun run(manager, paused, run_clock);
+    run.run({12, 10ms, 10ms}, true);
+    run_clock.advance(1s);
+    ASSERT_TRUE(run_until([&] {
+        run_clock.advance(1ms);
+        return run.phase() == CalibrationRun::Phase::RESULTS;
+    }));
+    EXPECT_TRUE(manager.tracker().calib_result.result);
+    const auto last = run.targets().at(11).result;
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->state, GazeCalibPointState::VALID);
+    EXPECT_EQ(last->mecp, (GazePointNorm{630, 450, false}));
+}
+
+TEST_F(EyeTribe, StartsANewServerASecondAfterOneHangsUp) {
+    server.look_at({500, 250});
+    start();
+    server.hang_up();
+    ASSERT_TRUE(run_until([&] { return manager.state == GazeManagerState::CONNECTION_ERROR; }));
+    run_pending(); // A loop that spun on the closed socket would never return from here.
+    EXPECT_FALSE(manager.tracker().gaze_point());
+    clock.advance(1s);
+    ASSERT_TRUE(becomes_ready());
+    EXPECT_TRUE(sees(Point{0.5, 0.5}));
+}
+
+TEST_F(EyeTribe, StopsWhenTheServerFallsSilent) {
+    start();
+    server.fall_silent();
+    ASSERT_TRUE(run_until([&] { return !server.busy(); }));
+    clock.advance(6s);
+    EXPECT_TRUE(manager.ready());
+    clock.advance(1s);
+    EXPECT_EQ(manager.state, GazeManagerState::STOPPED);
+}
+
+TEST_F(EyeTribe, ReportsAServerThatIsMissingOrNeverListens) {
+    const std::pair<Path, GazeManagerState> cases[] = {
+        {scratch("missing-tribe"), GazeManagerState::SERVER_SPAWN_ERROR},
+        {server.program, GazeManagerState::CONNECTION_ERROR},
+    };
+    for (const auto& [program, expected] : cases) {
+        EyeTribeManager lonely(program, 1, clock);
+        lonely.start();
+        EXPECT_TRUE(run_until([&] {
+            clock.advance(100ms);
+            return lonely.state == expected;
+        }));
+    }
+}
+
+TEST_F(EyeTribe, FiftyRestartsLeaveNothingOpen) {
+    start();
+    const std::size_t open_files = list_folder("/proc/self/fd").size();
+    for (int i = 0; i < 50; ++i) {
+        manager.stop();
+        ASSERT_NO_FATAL_FAILURE(start());
+    }
+    EXPECT_TRUE(run_until([&] { return list_folder("/proc/self/fd").size() <= open_files; }));
+}
+
+TEST(EyeTribeTracker, KeepsSixteenResultsAtMostAndNeedsAScreenSize) {
+    EyeTribeTracker tracker;
+    tracker.parse(Json::parse(R"({"trackerstate":0,"frame":{"state":7,"avg":{"x":100,"y":50}},"calibresult":)"
+                              R"({"calibpoints":[)" +
+                              string_join(std::vector<std::string>(20, R"({"state":1})"), ",") + "]}}"));
+    run_pending();
+    EXPECT_TRUE(tracker.frame.tracking_presence);
+    EXPECT_FALSE(tracker.gaze_point());
+    ASSERT_EQ(tracker.calib_result.calibpoints.size(), 16u);
+    EXPECT_EQ(tracker.calib_result.calibpoints.back().state, GazeCalibPointState::RESAMPLE);
+}
+
+} // namespace
+} // namespace koralu::test

@@ -1,0 +1,28 @@
+// crasher DUMP HOW: crashes in the named way, with the crash handler installed.
+#include "native/ncrashreport.h"
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+[[gnu::noinline]] int descend(int depth) {
+    volatile char frame[1024] = {};
+    return depth < 0 ? 0 : descend(depth + 1) + frame[depth % sizeof frame];
+}
+
+} // namespace
+
+int main(int, char** argv) {
+    if (argv[1] == std::string_view(koralu::CRASH_NOTICE_OPTION))
+        return std::puts("notice") < 0;
+
+    koralu::ncrashreport_init(argv[1]);
+    const std::string_view how = argv[2];
+    if (how == "abort")
+        std::abort();
+    if (how == "thread")
+        std::thread([] { std::raise(SIGSEGV); }).join();
+    return descend(0) + 1;
+}

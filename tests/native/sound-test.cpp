@@ -1,0 +1,122 @@
+#include "native/media-duration.h"
+#include "native/media-player.h"
+#include "native/nmic.h"
+#include "support/desktop.h"
+#include "support/listener.h"
+#include "support/run-tests.h"
+
+#include <gmock/gmock.h>
+
+namespace koralu::test {
+namespace {
+
+using testing::ElementsAre;
+
+// In the Sun format, whose header is the shortest.
+Path tone(Duration length) {
+    std::string bytes(".snd\0\0\0\x18\xff\xff\xff\xff\0\0\0\3\0\0\x1f\x40\0\0\0\1", 24);
+    for (int sample = 0; sample < length.count() * 8; ++sample)
+        bytes += {static_cast<char>(64 * std::sin(sample / 3.0)), 0};
+    const Path file = scratch("tone " + std::to_string(length.count()) + " ñ.au");
+    EXPECT_TRUE(util_set_file_contents(file, bytes));
+    return file;
+}
+
+class Media : public testing::Test {
+protected:
+    Media() {
+        player.ended.connect([this](int id) { ended.push_back(id); });
+    }
+    bool ends(int id) {
+        return run_until([&] { return std::ranges::count(ended, id) > 0; });
+    }
+
+    std::vector<int> ended;
+    MediaPlayer player;
+};
+
+TEST_F(Media, EveryPlaybackEndsOnce) {
+    ASSERT_TRUE(util_set_file_contents(scratch("noise.mp3"), "not a sound"));
+    ASSERT_TRUE(util_set_file_contents(scratch("empty.wav"), ""));
+    int id = 0;
+    for (const Path& file : {tone(200ms), scratch("missing.wav"), scratch("noise.mp3"), scratch("empty.wav"), Path()}) {
+        player.play(file, ++id);
+        ASSERT_TRUE(ends(id)) << file;
+        EXPECT_FALSE(player.is_playing());
+    }
+    const Listener listener;
+    player.play(tone(60s), 6);
+    ASSERT_TRUE(listener.wait_for_sound());
+    player.play(tone(50s), 7);
+    ASSERT_TRUE(ends(6));
+    EXPECT_TRUE(player.is_playing());
+    player.stop();
+    ASSERT_TRUE(ends(7));
+    EXPECT_THAT(ended, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+}
+
+TEST_F(Media, AShortSoundIsHeardWholeAndAtItsVolumeFromTheStart) {
+    const auto hear = [&](int id, int volume) {
+        const Listener listener;
+        player.set_volume(volume);
+        player.play(tone(400ms), id);
+        EXPECT_TRUE(ends(id));
+        listener.catch_up();
+        EXPECT_GE(listener.sound(), 300ms);
+        return listener.peak();
+    };
+    const double soft = hear(1, 50);
+    EXPECT_LT(soft, hear(2, 100) / 2);
+    EXPECT_NEAR(soft, hear(3, 50), 0.02);
+}
+
+TEST_F(Media, PausingSilencesUntilResumed) {
+    player.pause();
+    EXPECT_FALSE(player.is_paused());
+    Listener listener;
+    player.play(tone(60s), 1);
+    ASSERT_TRUE(listener.wait_for_sound());
+    player.pause();
+    EXPECT_TRUE(run_until([&] {
+        listener.forget();
+        listener.catch_up();
+        return listener.sound() == 0ms;
+    }));
+    player.resume();
+    EXPECT_TRUE(listener.wait_for_sound());
+    EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(Media, OutlivesTheSoundServer) {
+    {
+        const Listener listener;
+        player.play(tone(2s), 1);
+        ASSERT_TRUE(listener.wait_for_sound());
+        const SoundOutage outage;
+        EXPECT_TRUE(ends(1));
+        player.play(tone(200ms), 2);
+        EXPECT_TRUE(ends(2));
+        EXPECT_EQ(NMic().record(), NMic::Result::CANNOT_OPEN);
+    }
+    const Listener listener;
+    player.play(tone(500ms), 3);
+    EXPECT_TRUE(listener.wait_for_sound());
+}
+
+// The desktop's only source is the monitor of its speaker.
+TEST_F(Media, ARecordingPlaysBack) {
+    Listener listener;
+    NMic microphone;
+    ASSERT_EQ(microphone.record(), NMic::Result::OK);
+    player.play(tone(600ms), 1);
+    ASSERT_TRUE(ends(1));
+    listener.forget();
+    EXPECT_EQ(microphone.save("/proc/none.wav"), NMic::Result::CANNOT_SAVE);
+    ASSERT_EQ(microphone.save(scratch("take.wav")), NMic::Result::OK);
+    EXPECT_NEAR(sound_get_duration_of_file(scratch("take.wav")), file_size(scratch("take.wav")) / 22050.0, 0.05);
+    player.play(scratch("take.wav"));
+    EXPECT_TRUE(listener.wait_for_sound(400ms));
+}
+
+} // namespace
+} // namespace koralu::test

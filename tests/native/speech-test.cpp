@@ -1,0 +1,181 @@
+#include "native/nbaratinoo.h"
+#include "native/nsapi.h"
+#include "native/utterance.h"
+#include "support/desktop.h"
+#include "support/listener.h"
+
+#include <gmock/gmock.h>
+
+namespace koralu::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char LONG_TEXT[] =
+    "This sentence goes on for a good while, so that there is time to break in before its end.";
+
+class Speech : public testing::TestWithParam<std::string> {
+protected:
+    Speech() {
+        engine->marked.connect(
+            [this](int id, int mark) { news.push_back(std::to_string(id) + ":" + std::to_string(mark)); });
+        engine->ended.connect([this](int id) { news.push_back("end " + std::to_string(id)); });
+    }
+
+    bool built_in() const { return GetParam() == "BuiltIn"; }
+    void say(const std::string& message, int id, int volume = 100, int rate = 0) {
+        engine->speak(engine->format(message, volume, rate, 0), id);
+    }
+    bool ends(int id) {
+        return run_until([&] { return std::ranges::count(news, "end " + std::to_string(id)) > 0; }, 90s);
+    }
+    void expect_to_be_heard(int id) {
+        const Listener listener;
+        say("hello", id);
+        EXPECT_TRUE(listener.wait_for_sound(100ms));
+        EXPECT_TRUE(ends(id));
+    }
+
+    std::vector<std::string> news;
+    std::unique_ptr<SpeechEngine> engine =
+        built_in() ? std::unique_ptr<SpeechEngine>(new NBaratinoo(I18nLang::EN)) : std::make_unique<NSapi>();
+};
+
+INSTANTIATE_TEST_SUITE_P(, Speech, testing::Values("BuiltIn", "System"), [](const auto& test) { return test.param; });
+
+TEST_P(Speech, MarksFollowTheWordsAsTheyAreHeard) {
+    const Listener listener;
+    std::vector<Duration> heard;
+    engine->marked.connect([&](int, int) { heard.push_back(listener.sound()); });
+    std::string message;
+    int number = 0;
+    for (const char* word : {"I", "señora", "understand.", "You", "a", "1234,", "tomorrow?", "yes"})
+        message += engine->mark(number++) + engine->escape(word) + " ";
+    say(message, 7);
+    ASSERT_TRUE(ends(7));
+    listener.catch_up();
+    ASSERT_THAT(news, ElementsAre("7:0", "7:1", "7:2", "7:3", "7:4", "7:5", "7:6", "7:7", "end 7"));
+    EXPECT_LT(heard.front(), listener.sound() / 3);
+    EXPECT_GT(heard.back(), listener.sound() * 2 / 3);
+}
+
+TEST_P(Speech, EveryItemEndsOnceAndAnAsideRaisesNothing) {
+    say("", 1);
+    say(engine->mark(1) + "aside", 0);
+    say(" . ", 2);
+    say(engine->escape("a < b & \\mark{5}\r\n.\r\n\xff"), 3, 100, 5);
+    say(engine->mark(1) + "aside", 0);
+    EXPECT_TRUE(news.empty());
+    ASSERT_TRUE(ends(3));
+    run_for(1s);
+    EXPECT_THAT(news, ElementsAre("end 1", "end 2", "end 3"));
+}
+
+TEST_P(Speech, StoppingSilencesAndEndsWhatWaits) {
+    Listener listener;
+    say(LONG_TEXT, 1);
+    say(LONG_TEXT, 2);
+    ASSERT_TRUE(listener.wait_for_sound());
+    engine->stop();
+    ASSERT_TRUE(ends(2));
+    listener.forget();
+    listener.catch_up();
+    EXPECT_EQ(listener.sound(), 0ms);
+    expect_to_be_heard(3);
+    EXPECT_THAT(news, ElementsAre("end 1", "end 2", "end 3"));
+}
+
+TEST_P(Speech, VolumeAndRateAreHeard) {
+    const auto hear = [&](int id, int volume, int rate) {
+        const Listener listener;
+        say("one more time", id, volume, rate);
+        EXPECT_TRUE(ends(id));
+        listener.catch_up();
+        return std::pair(listener.peak(), listener.sound());
+    };
+    const auto [loud, slow] = hear(1, 100, -5);
+    const auto [soft, fast] = hear(2, 30, 5);
+    EXPECT_THAT(soft / loud, testing::AllOf(testing::Gt(0.05), testing::Lt(0.6)));
+    EXPECT_LT(fast, slow * 3 / 4);
+    EXPECT_EQ(hear(3, 0, 0).second, 0ms);
+}
+
+TEST_P(Speech, OutlivesTheSoundServer) {
+    const Listener listener;
+    say(LONG_TEXT, 1);
+    ASSERT_TRUE(listener.wait_for_sound());
+    {
+        const SoundOutage outage;
+        EXPECT_TRUE(ends(1));
+        say("hi", 2);
+        EXPECT_TRUE(ends(2));
+    }
+    expect_to_be_heard(3);
+    { const SoundOutage while_silent; }
+    expect_to_be_heard(4);
+    EXPECT_THAT(news, ElementsAre("end 1", "end 2", "end 3", "end 4"));
+}
+
+TEST_P(Speech, OutlivesAServerThatFailsInMidSentence) {
+    const Listener listener;
+    say(LONG_TEXT, 1);
+    ASSERT_TRUE(listener.wait_for_sound());
+    if (built_in()) {
+        const SoundOutage hung(SIGSTOP);
+        EXPECT_TRUE(ends(1));
+    } else {
+        signal_speech_dispatcher(SIGKILL);
+        EXPECT_TRUE(ends(1));
+    }
+    expect_to_be_heard(2);
+    EXPECT_THAT(news, ElementsAre("end 1", "end 2"));
+}
+
+TEST_P(Speech, AChosenVoiceIsTheOneThatSpeaks) {
+    engine->prepare();
+    ASSERT_TRUE(run_until([&] { return !engine->voices().empty(); }));
+    EXPECT_LT(engine->voices().size(), 1000u);
+    const auto hear_russian = [&](int id, const std::string& voice) {
+        engine->set_voice(voice);
+        engine->set_voice("Nobody");
+        EXPECT_EQ(engine->voice(), voice);
+        const Listener listener;
+        say("хорошо", id);
+        EXPECT_TRUE(ends(id));
+        listener.catch_up();
+        return listener.sound();
+    };
+    // Another language's voice spells the word out.
+    EXPECT_LT(hear_russian(1, built_in() ? "Анна - Русский" : "Russian - espeak-ng") * 3 / 2,
+              hear_russian(2, built_in() ? "Pablo - Español (España)" : "Spanish (Spain) - espeak-ng"));
+}
+
+TEST(BuiltInVoices, EachLanguageStartsWithAVoiceOfItsOwnThatSpeaks) {
+    for (const auto& language : enum_rows<I18nLang>()) {
+        NBaratinoo engine(language.value);
+        EXPECT_THAT(engine.voice(), testing::HasSubstr(language.label));
+        const Listener listener;
+        engine.speak("12", 0);
+        EXPECT_TRUE(listener.wait_for_sound(50ms)) << language.code;
+    }
+}
+
+TEST(SpeechMarkup, EscapedTextComesBackAsText) {
+    const NBaratinoo built_in(I18nLang::EN);
+    const NSapi system;
+    const std::pair<const SpeechEngine&, Utterance (*)(std::string_view)> markups[] = {
+        {built_in, parse_baratinoo_markup}, {system, parse_sapi_markup}};
+    for (const auto& [engine, parse] : markups)
+        for (const std::string text : {"a < b & c", "&amp;lt;", R"(\mark{end})", R"(\\mark{1}\)", "</pitch>",
+                                       R"(<bookmark mark="3" />)", "año %s {"}) {
+            const Utterance plain = parse(engine.format("", 40, 0, -10));
+            const Utterance read = parse(engine.format(engine.escape(text) + engine.mark(12), 40, 0, -10));
+            EXPECT_EQ(read.text, plain.text + text);
+            EXPECT_THAT(read.marks, ElementsAre(Utterance::Mark{read.text.size(), 12})) << text;
+            EXPECT_EQ(read.volume, 40);
+            EXPECT_NEAR(read.pitch, -1, 0.02);
+        }
+}
+
+} // namespace
+} // namespace koralu::test
