@@ -1,6 +1,7 @@
 // The widget that shows the current page, and passes what the pointer, the keys and the eyes do on to its `Access`.
 #pragma once
 
+#include "bar/bar.h"
 #include "view/access/access.h"
 #include "view/drag-editor.h"
 #include "view/marks.h"
@@ -18,7 +19,7 @@ namespace koralu {
 // is insensitive no input has any effect, and while the view itself is, it is veiled.
 class PageView : public Gtk::DrawingArea {
 public:
-    // All three must outlive the view. It gives the bar its size, and redraws it when it changes.
+    // All three must outlive the view. It gives the bar its size and redraws it; `Bar::set_page` is the player's.
     PageView(Access& access, const Preferences& preferences, Bar& bar);
 
     // Lets go of the page before, and holds this one until the next. `ref_width` is that of its board.
@@ -56,9 +57,9 @@ private:
     const PageLayout& layout() const { return access_.targets.layout; }
     bool editing() const { return access_.edit_mode; }
     PageLayout lay_out(const Page& page) const;
-    void start_afresh();
+    void repaint_page();
     void update_marks();
-    void update_exit_gesture();
+    void update_cursor();
     void redraw(const Rect& box);
     void draw_page(const Canvas& cr);
 
