@@ -81,10 +81,10 @@ bool UiDialog::on_draw(const Canvas& cr) {
     const int bar_height = bar.get_allocated_height();
     ui_fill(cr, bounds, UI_COLOR_BACKGROUND);
     if (bar.get_mapped())
-        ui_fill(cr, {0, 0, bounds.width, bar_height + 2.0}, ui_bar_color(has_toplevel_focus()));
+        ui_fill(cr, {0, 0, bounds.width, bar_height + 2.0}, ui_bar_color(ui_looks_focused(*this)));
     propagate_draw(*get_content_area(), cr);
     if (bar.get_mapped())
-        ui_window_draw_bar_shadow(cr, get_allocated_width(), bar_height, has_toplevel_focus());
+        ui_window_draw_bar_shadow(cr, get_allocated_width(), bar_height, ui_looks_focused(*this));
     ui_window_draw_outline(cr, *this);
     return false;
 }

@@ -31,8 +31,8 @@ constexpr const char* STYLE_SHEET = R"css(
 .ui-entry:disabled { color: #b3b3b3; border-color: #ebebeb; }
 .ui-entry selection, .ui-text-view text selection { color: #333333; background: #90caf9; }
 
-.ui-scale { padding-right: 30px; }
-.ui-scale slider { min-width: 14px; min-height: 22px; }
+.ui-scale { padding: 0 37px 0 7px; }
+.ui-scale slider { min-width: 14px; min-height: 22px; margin: 0 -7px; }
 .ui-combo button arrow { min-width: 24px; }
 
 .ui-menu, .ui-combo menu { padding: 4px; border: 1px solid #999999; background: #fafafa; }

@@ -22,10 +22,12 @@ void UiNotebook::on_size_allocate(Gtk::Allocation& allocation) {
     ui_widen_clip(*this, int(get_border_width()));
 }
 
-// GTK has made room for its arrows when the first tab is scrolled out of sight or stands back from the edge.
+// GTK makes room for its arrows when it has to leave a tab out.
 bool UiNotebook::shows_arrows() {
-    const Gtk::Widget* first = get_scrollable() && get_n_pages() > 0 ? get_tab_label(*get_nth_page(0)) : nullptr;
-    return first && (!first->get_child_visible() || first->get_allocation().get_x() - get_allocation().get_x() > 10);
+    return get_scrollable() && std::ranges::any_of(get_children(), [this](Gtk::Widget* page) {
+               const Gtk::Widget* tab = get_tab_label(*page);
+               return page->get_visible() && tab && !tab->get_child_visible();
+           });
 }
 
 bool UiNotebook::on_draw(const Canvas& cr) {

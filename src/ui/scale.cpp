@@ -5,6 +5,12 @@
 #include <cmath>
 
 namespace koralu {
+namespace {
+
+// The style sheet keeps the knob out of this room.
+constexpr int VALUE_WIDTH = 30;
+
+} // namespace
 
 UiHScale::UiHScale(const UiRange& range)
     : Gtk::Scale(Gtk::Adjustment::create(range.lower, range.lower, range.upper, range.step, range.page)) {
@@ -29,7 +35,7 @@ bool UiHScale::on_draw(const Canvas& cr) {
     const double radius = has_focus() ? 7 : 5;
     const Color faded = Color::grey(0.7);
     const Color filled = is_sensitive() ? UI_COLOR_ACCENT_DARK : faded;
-    ui_line(cr, start, {double(get_range_rect().get_width()), start.y}, is_sensitive() ? Color::grey(0.4) : faded);
+    ui_line(cr, start, {bounds.width - VALUE_WIDTH, start.y}, is_sensitive() ? Color::grey(0.4) : faded);
     ui_line(cr, start, knob, filled, 2);
     ui_fill(cr, UiShape{knob.x, knob.y, 0, 0}.inset(-radius, radius), filled);
 

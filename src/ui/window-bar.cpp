@@ -57,7 +57,7 @@ void UiWindowBar::get_preferred_width_vfunc(int& least, int& natural) const {
 }
 
 Color UiWindowBar::fill_of(const UiWindowBarBarButton& button) const {
-    const bool focused = window_.has_toplevel_focus();
+    const bool focused = ui_looks_focused(window_);
     const bool lit = &button == hovered_ && button.action.sensitive();
     if (&button == &button_close) {
         if (!focused)
@@ -71,7 +71,7 @@ Color UiWindowBar::fill_of(const UiWindowBarBarButton& button) const {
 
 bool UiWindowBar::on_draw(const Canvas& cr) {
     const UiShape bounds = ui_bounds(*this);
-    const bool focused = window_.has_toplevel_focus();
+    const bool focused = ui_looks_focused(window_);
     ui_fill(cr, bounds, ui_bar_color(focused));
     for (const auto& button : buttons_) {
         if (!button.action.visible())
@@ -168,8 +168,16 @@ void ui_window_draw_bar_shadow(const Canvas& cr, int width, int y, bool focused)
 }
 
 void ui_window_draw_outline(const Canvas& cr, const Gtk::Window& window) {
-    const bool focused = window.has_toplevel_focus();
+    const bool focused = ui_looks_focused(window);
     ui_stroke(cr, ui_bounds(window), Color::grey(focused ? 0.5 : 0.92), focused ? 1 : 2);
+}
+
+bool ui_looks_focused(const Gtk::Window& window) {
+    GtkWidget* grabber = gtk_grab_get_current();
+    if (window.has_toplevel_focus() || !GTK_IS_MENU(grabber))
+        return window.has_toplevel_focus();
+    GtkWidget* owner = gtk_menu_get_attach_widget(GTK_MENU(grabber));
+    return !owner || gtk_widget_get_toplevel(owner) == GTK_WIDGET(window.gobj());
 }
 
 bool ui_is_touch(const GdkEvent* event) {

@@ -70,6 +70,8 @@ constexpr Color ui_bar_color(bool focused) {
 }
 void ui_window_draw_bar_shadow(const Canvas& cr, int width, int y, bool focused);
 void ui_window_draw_outline(const Canvas& cr, const Gtk::Window& window);
+// A pop-up menu takes the keyboard from its window, which should not go grey for that.
+bool ui_looks_focused(const Gtk::Window& window);
 bool ui_is_touch(const GdkEvent* event);
 
 } // namespace koralu

@@ -43,8 +43,8 @@ bool UiWindow::on_draw(const Canvas& cr) {
     const UiShape bounds = ui_bounds(*this);
     ui_fill(cr, bounds, UI_COLOR_BACKGROUND);
     if (bar.get_visible()) {
-        ui_fill(cr, {0, 0, bounds.width, BAR_HEIGHT + 2}, ui_bar_color(has_toplevel_focus()));
-        ui_window_draw_bar_shadow(cr, get_allocated_width(), BAR_HEIGHT + 2, has_toplevel_focus());
+        ui_fill(cr, {0, 0, bounds.width, BAR_HEIGHT + 2}, ui_bar_color(ui_looks_focused(*this)));
+        ui_window_draw_bar_shadow(cr, get_allocated_width(), BAR_HEIGHT + 2, ui_looks_focused(*this));
     }
     propagate_draw(column_, cr);
     ui_window_draw_outline(cr, *this);
