@@ -37,6 +37,7 @@ PageView::PageView(Access& access, const Preferences& preferences, Bar& bar)
                Gdk::KEY_RELEASE_MASK | Gdk::FOCUS_CHANGE_MASK);
 
     editor_.changed.connect([this] { queue_draw(); });
+    connections_ += signal_state_flags_changed().connect([this](Gtk::StateFlags) { on_sensitivity_changed(); });
     connections_ += preferences.changed.connect([this] { allocate(); });
     connections_ += bar.redraw.connect([this] { redraw(layout().bar.value_or(Rect{})); });
     connections_ += access.changed.connect([this] { update_marks(); });
@@ -157,8 +158,7 @@ void PageView::on_size_allocate(Gtk::Allocation& allocation) {
         allocate();
 }
 
-void PageView::on_state_flags_changed(Gtk::StateFlags previous) {
-    DrawingArea::on_state_flags_changed(previous);
+void PageView::on_sensitivity_changed() {
     // GTK takes the focus from an insensitive widget and never gives it back, which would leave a key switch dead.
     if (is_sensitive() && !access_.sensitive)
         grab_focus();

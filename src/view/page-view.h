@@ -44,7 +44,6 @@ public:
 private:
     bool on_draw(const Canvas& cr) override;
     void on_size_allocate(Gtk::Allocation& allocation) override;
-    void on_state_flags_changed(Gtk::StateFlags previous) override;
     void on_hierarchy_changed(Gtk::Widget* previous_toplevel) override;
     bool on_focus_in_event(GdkEventFocus* event) override;
     bool on_motion_notify_event(GdkEventMotion* event) override;
@@ -52,6 +51,7 @@ private:
     bool on_button_release_event(GdkEventButton* event) override;
     bool on_key_press_event(GdkEventKey* event) override;
     bool on_key_release_event(GdkEventKey* event) override;
+    void on_sensitivity_changed();
     void on_gaze_frame(std::optional<Point> on_screen);
 
     const PageLayout& layout() const { return access_.targets.layout; }
