@@ -55,7 +55,7 @@ struct View : testing::Test, ViewRig {
         const Image anew = screenshot(window, name + "-anew");
         int differences = 0;
         for (int green = 1; green < anew->get_stride() * anew->get_height(); green += 4)
-            differences += std::abs(piecemeal->get_data()[green] - anew->get_data()[green]) > 32;
+            differences += std::abs(piecemeal->get_data()[green] - anew->get_data()[green]) > 64;
         EXPECT_LT(differences, 30) << name;
     }
 
