@@ -1,0 +1,123 @@
+#include "ui/buttons.h"
+
+#include "base/text.h"
+#include "draw/blur.h"
+
+namespace koralu {
+namespace {
+
+bool is_pressed(const Gtk::Widget& button) {
+    return button.get_state_flags() & Gtk::STATE_FLAG_ACTIVE;
+}
+
+bool is_hovered(const Gtk::Widget& button) {
+    return button.get_state_flags() & Gtk::STATE_FLAG_PRELIGHT;
+}
+
+void draw_overlay(const Canvas& cr, const Gtk::Widget& button) {
+    if (is_pressed(button) || is_hovered(button))
+        ui_fill(cr, ui_bounds(button), Color::grey(0.6, is_pressed(button) ? 0.4 : 0.3));
+}
+
+} // namespace
+
+UiCapitalsButton::UiCapitalsButton(const std::string& label, int width) {
+    set_label(label);
+    set_size_request(width, 36);
+}
+
+void UiCapitalsButton::set_label(const std::string& label) {
+    Gtk::Button::set_label(string_upper(string_make_valid(label)));
+}
+
+Size UiCapitalsButton::measure() const {
+    return {ui_text_width(font_, get_label()) + 18, 20};
+}
+
+void UiCapitalsButton::draw_label(const Canvas& cr, const Color& color) const {
+    const UiShape bounds = ui_bounds(*this);
+    const std::string label = get_label();
+    font_.set_on(cr);
+    ui_text_color(is_sensitive(), color).set_on(cr);
+    show_text_at(cr, {ui_centered_x(cr, label, bounds.width), ui_centered_baseline(cr, bounds.height) - 1}, label);
+}
+
+bool UiFlatButton::on_draw(const Canvas& cr) {
+    draw_overlay(cr, *this);
+    draw_label(cr, UI_COLOR_TEXT);
+    ui_stroke(cr, ui_bounds(*this).inset(0.5),
+              has_focus() && !is_pressed(*this) ? UI_COLOR_FOCUS_MARK : Color::grey(0.85));
+    return true;
+}
+
+UiRaisedButton::UiRaisedButton(const std::string& label, int width) : UiCapitalsButton(label, width) {
+    use_primary_color.changed.connect([this] { queue_draw(); });
+}
+
+void UiRaisedButton::on_size_allocate(Gtk::Allocation& allocation) {
+    Gtk::Button::on_size_allocate(allocation);
+    ui_widen_clip(*this, 4);
+    const Size size{get_allocated_width() + 6, get_allocated_height() + 6};
+    if (shadow_ && size == Size{shadow_->get_width(), shadow_->get_height()})
+        return;
+    shadow_ = make_image(size, Cairo::FORMAT_A8);
+    ui_fill(Cairo::Context::create(shadow_), {2, 2, size.width - 4.0, size.height - 4.0, 3}, Color{});
+    ngraphics_blur_mask(shadow_, 1);
+}
+
+Color UiRaisedButton::body_color() const {
+    if (!use_primary_color())
+        return is_hovered(*this) ? Color{0.89, 0.89, 0.90} : is_pressed(*this) ? Color::grey(0.8) : UI_COLOR_BACKGROUND;
+    if (!is_sensitive())
+        return UI_COLOR_BACKGROUND;
+    return is_hovered(*this) ? UI_COLOR_PRIMARY_DARK : is_pressed(*this) ? UI_COLOR_PRIMARY_DARKER : UI_COLOR_PRIMARY;
+}
+
+bool UiRaisedButton::on_draw(const Canvas& cr) {
+    Color::grey(0.7).set_on(cr);
+    cr->mask(shadow_, -3, -2);
+    ui_fill(cr, ui_bounds(*this).inset(0, 2), body_color());
+    draw_label(cr, use_primary_color() ? UI_COLOR_BACKGROUND : UI_COLOR_TEXT);
+    if (has_focus() && is_pressed(*this))
+        ui_stroke(cr, ui_bounds(*this).inset(1.5), UI_COLOR_FOCUS_MARK);
+    return true;
+}
+
+UiImageButton::UiImageButton(Pixbuf pixbuf) : pixbuf_(std::move(pixbuf)) {
+    if (pixbuf_)
+        set_size_request(pixbuf_->get_width(), pixbuf_->get_height());
+}
+
+void UiImageButton::set_pixbuf(Pixbuf pixbuf) {
+    pixbuf_ = std::move(pixbuf);
+    queue_draw();
+}
+
+bool UiImageButton::on_draw(const Canvas& cr) {
+    draw_overlay(cr, *this);
+    ui_paint_centered(cr, pixbuf_, ui_bounds(*this), ui_picture_alpha(get_sensitive()));
+    return true;
+}
+
+UiLabelButton::UiLabelButton(const std::string& label, int width) {
+    set_label(string_make_valid(label));
+    set_size_request(width, 20);
+    for (auto* changed : {&color.changed, &font_style.changed})
+        changed->connect([this] { queue_resize(); });
+}
+
+Size UiLabelButton::measure() const {
+    return {ui_text_width(ui_font(13, font_style), get_label()), 20};
+}
+
+bool UiLabelButton::on_draw(const Canvas& cr) {
+    draw_overlay(cr, *this);
+    ui_font(13, font_style).set_on(cr);
+    color().opaque().set_on(cr);
+    show_text_at(cr, {0, ui_centered_baseline(cr, get_allocated_height())}, get_label());
+    if (has_focus() && is_pressed(*this))
+        ui_stroke(cr, ui_bounds(*this).inset(0.5), UI_COLOR_FOCUS_MARK);
+    return true;
+}
+
+} // namespace koralu

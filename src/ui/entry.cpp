@@ -1,0 +1,79 @@
+#include "ui/entry.h"
+
+#include <gtkmm/button.h>
+#include <gtkmm/window.h>
+
+namespace koralu {
+namespace {
+
+constexpr int PADDING = 3;
+
+// In the order of UiEntrySize.
+constexpr struct {
+    const char* style;
+    int height;
+    int font_size;
+} SIZES[] = {{"small", 19, 12}, {"normal", 36, 13}, {"large", 41, 17}};
+
+} // namespace
+
+UiEntry::UiEntry(const std::string& hint_text, UiEntrySize size)
+    : hint(hint_text), font_(ui_font(SIZES[int(size)].font_size)), height_(SIZES[int(size)].height) {
+    ui_add_style(*this, "ui-entry");
+    ui_add_style(*this, SIZES[int(size)].style);
+    hint.changed.connect([this] { queue_resize(); });
+    signal_changed().connect([this] { blank_line_breaks(); });
+    signal_activate().connect([this] { press_default_button(); });
+}
+
+void UiEntry::mask() {
+    ui_add_style(*this, "masked");
+    set_invisible_char('*');
+    set_visibility(false);
+    set_input_purpose(Gtk::INPUT_PURPOSE_PASSWORD);
+}
+
+void UiEntry::get_preferred_width_vfunc(int& least, int& natural) const {
+    Gtk::Entry::get_preferred_width_vfunc(least, natural);
+    least = std::max(least, ui_text_width(font_, hint) + 2 * PADDING);
+    natural = std::max(natural, least);
+}
+
+void UiEntry::get_preferred_height_vfunc(int& least, int& natural) const {
+    least = natural = height_;
+}
+
+// GTK's own hint goes as soon as the entry has the focus, and ours only with the first character.
+bool UiEntry::on_draw(const Canvas& cr) {
+    Gtk::Entry::on_draw(cr);
+    if (is_sensitive() && get_layout()->get_text().empty()) {
+        int left = 0, top = 0;
+        get_layout_offsets(left, top);
+        Color::grey(0.7).set_on(cr);
+        font_.set_on(cr);
+        show_text_at(cr, {PADDING, top + double(get_layout()->get_baseline()) / Pango::SCALE}, hint);
+    }
+    return false;
+}
+
+// A line break stays in the text and looks like a blank.
+void UiEntry::blank_line_breaks() {
+    Pango::AttrList attributes;
+    const Pango::Rectangle blank(0, 0, ui_text_width(font_, " ") * Pango::SCALE, 0);
+    const std::string text = get_visibility() ? get_text() : "";
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        auto shape = Pango::Attribute::create_attr_shape(blank, blank);
+        shape.set_start_index(at);
+        shape.set_end_index(at + 1);
+        attributes.insert(shape);
+    }
+    set_attributes(attributes);
+}
+
+void UiEntry::press_default_button() {
+    if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
+        if (auto* button = dynamic_cast<Gtk::Button*>(window->get_default_widget()); button && button->is_sensitive())
+            button->clicked();
+}
+
+} // namespace koralu

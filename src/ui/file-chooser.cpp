@@ -1,0 +1,100 @@
+#include "ui/file-chooser.h"
+
+#include "base/key-file.h"
+#include "base/paths.h"
+#include "ui/message-dialog.h"
+
+#include <gtkmm/filechooserdialog.h>
+
+namespace koralu {
+namespace {
+
+constexpr const char* FOLDERS_GROUP = "Folders";
+
+Path folders_file() {
+    return util_config_filename("file-choosers");
+}
+
+// Escaped, because neither a purpose nor a folder's name need be fit for a key file.
+Path remembered_folder(const std::string& purpose) {
+    const auto file = KeyFile::load(folders_file());
+    if (!file || purpose.empty())
+        return {};
+    return Glib::uri_unescape_string(file->get_string(FOLDERS_GROUP, Glib::uri_escape_string(purpose)));
+}
+
+void remember_folder(const std::string& purpose, const Path& folder) {
+    if (purpose.empty())
+        return;
+    KeyFile file = KeyFile::load(folders_file()).value_or(KeyFile::versioned());
+    file.set_string(FOLDERS_GROUP, Glib::uri_escape_string(purpose), Glib::uri_escape_string(folder, "/"));
+    if (!file.save(folders_file()))
+        g_warning("Cannot write %s", folders_file().c_str());
+}
+
+Glib::RefPtr<Gtk::FileFilter> make_filter(const NWinFileFilter& wanted) {
+    const auto filter = Gtk::FileFilter::create();
+    filter->set_name(wanted.name);
+    const auto patterns = string_split(string_lower(wanted.patterns), ';');
+    filter->add_custom(Gtk::FILE_FILTER_DISPLAY_NAME, [patterns](const Gtk::FileFilter::Info& file) {
+        const std::string name = string_lower(file.display_name.raw());
+        return std::ranges::any_of(patterns, [&](const std::string& pattern) {
+            return pattern == "*.*" || g_pattern_match_simple(pattern.c_str(), name.c_str());
+        });
+    });
+    return filter;
+}
+
+bool may_write(Gtk::Window& parent, const Path& file) {
+    const std::string name = string_make_valid(file.filename().string());
+    return !file_exists(file) ||
+           ui_ask(&parent, string_printf(_("%s already exists. Do you want to replace it?"), name.c_str()));
+}
+
+} // namespace
+
+std::optional<Path> nwin_file_chooser(Gtk::Window* parent, const NWinFileRequest& request) {
+    static constexpr Gtk::FileChooserAction ACTIONS[] = {Gtk::FILE_CHOOSER_ACTION_OPEN, Gtk::FILE_CHOOSER_ACTION_SAVE,
+                                                         Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER};
+    const bool saving = request.type == NWinFileChooserType::SAVE;
+    Gtk::FileChooserDialog chooser(request.title, ACTIONS[int(request.type)]);
+    if (parent)
+        chooser.set_transient_for(*parent);
+    chooser.add_button(_("Cancel"), Gtk::RESPONSE_CANCEL);
+    chooser.add_button(saving ? _("Save") : _("Open"), Gtk::RESPONSE_ACCEPT);
+    chooser.set_default_response(Gtk::RESPONSE_ACCEPT);
+    for (const NWinFileFilter& filter : request.filters)
+        chooser.add_filter(make_filter(filter));
+    if (const Path last = remembered_folder(request.purpose); is_folder(last))
+        chooser.set_current_folder(last);
+    else if (is_folder(request.initial_folder))
+        chooser.set_current_folder(request.initial_folder);
+    if (saving)
+        chooser.set_current_name(string_make_valid(request.default_name));
+
+    // GTK's own question about overwriting would come before the suffix is appended, and so be about another file.
+    while (chooser.run() == Gtk::RESPONSE_ACCEPT) {
+        Path chosen = chooser.get_filename();
+        if (chosen.empty())
+            continue;
+        if (saving && !string_lower(string_make_valid(chosen.string())).ends_with(request.suffix))
+            chosen += request.suffix;
+        if (!saving || may_write(chooser, chosen)) {
+            remember_folder(request.purpose, chosen.parent_path());
+            return chosen;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Path> util_dialog_load_picture(Gtk::Widget& parent, const std::string& purpose,
+                                             const Path& initial_folder) {
+    return nwin_file_chooser(
+        dynamic_cast<Gtk::Window*>(parent.get_toplevel()),
+        {.title = _("Load image"),
+         .purpose = purpose,
+         .initial_folder = initial_folder.empty() ? util_user_doc_filename() : initial_folder,
+         .filters = {{_("All image formats"), "*.png;*.jpg;*.bmp;*.gif;"}, {_("All files"), "*.*"}}});
+}
+
+} // namespace koralu

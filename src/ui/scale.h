@@ -1,0 +1,36 @@
+// The controls for a number.
+#pragma once
+
+#include "ui/look.h"
+
+#include <gtkmm/scale.h>
+#include <gtkmm/spinbutton.h>
+
+namespace koralu {
+
+struct UiRange {
+    double lower = 0;
+    double upper = 1;
+    double step = 1;
+    double page = 1;
+};
+
+// Shows its value at the right, with one decimal if the step is a fraction.
+class UiHScale : public Gtk::Scale {
+public:
+    explicit UiHScale(const UiRange& range);
+
+    // Where the knob's centre is, both to the eye and to the pointer.
+    double knob_x() const;
+
+protected:
+    bool on_draw(const Canvas& cr) override;
+};
+
+class UiSpinButton : public Gtk::SpinButton {
+public:
+    UiSpinButton(double minimum, double maximum)
+        : Gtk::SpinButton(Gtk::Adjustment::create(minimum, minimum, maximum)) {}
+};
+
+} // namespace koralu
