@@ -13,11 +13,11 @@ std::shared_ptr<libvlc_instance_t> shared_vlc() {
     if (auto vlc = held.lock())
         return vlc;
 
-    const char* const options[] = {"--quiet", "--no-video"};
+    // It only decodes, so it need not look for a sound output.
+    const char* const options[] = {"--quiet", "--no-video", "--aout=adummy"};
     libvlc_instance_t* made = libvlc_new(std::size(options), options);
     if (!made)
         return nullptr;
-    libvlc_set_user_agent(made, "Koralu", "Koralu");
     std::shared_ptr<libvlc_instance_t> vlc(made, libvlc_release);
     held = vlc;
     return vlc;

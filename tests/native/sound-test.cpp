@@ -59,14 +59,14 @@ TEST_F(Media, AShortSoundIsHeardWholeAndAtItsVolumeFromTheStart) {
     const auto hear = [&](int id, int volume) {
         const Listener listener;
         player.set_volume(volume);
-        player.play(tone(400ms), id);
+        player.play(tone(100ms), id);
         EXPECT_TRUE(ends(id));
         listener.catch_up();
-        EXPECT_GE(listener.sound(), 300ms);
+        EXPECT_GE(listener.sound(), 100ms);
         return listener.peak();
     };
     const double soft = hear(1, 50);
-    EXPECT_LT(soft, hear(2, 100) / 2);
+    EXPECT_NEAR(soft, hear(2, 100) / 2, 0.02);
     EXPECT_NEAR(soft, hear(3, 50), 0.02);
 }
 
