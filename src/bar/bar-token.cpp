@@ -13,4 +13,10 @@ bool ends_inside_word(std::string_view text) {
     return last == '\'' || g_unichar_isalnum(last);
 }
 
+void append_words(std::string& message, std::string_view words) {
+    if (!message.empty() && !words.empty())
+        message += ' ';
+    message += words;
+}
+
 } // namespace koralu

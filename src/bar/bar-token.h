@@ -25,4 +25,7 @@ struct BarToken {
 // True if the last character is a letter, a digit or an apostrophe.
 bool ends_inside_word(std::string_view text);
 
+// Adds to a message's text, with a blank between two parts that are not empty.
+void append_words(std::string& message, std::string_view words);
+
 } // namespace koralu

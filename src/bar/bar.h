@@ -19,7 +19,7 @@ public:
     // All four outlive the bar.
     Bar(const Preferences& preferences, Dictionary& dictionary, BarOutput& output, Clock& clock = main_clock());
 
-    // What `draw` paints has changed. `allocate` does not raise it.
+    // What `draw` paints has changed.
     sigc::signal<void()> redraw;
     // The page's prediction cells are to be refreshed. Their paging is back at the first word.
     sigc::signal<void()> prediction_changed;
@@ -67,7 +67,7 @@ public:
 private:
     bool is_direct() const;
     bool reads_additions() const;
-    void read_addition(const std::string& added);
+    void read_addition(const std::string& added, bool had_tokens);
     BarLayout lay_out(const BarFormat& format) const;
     void on_tokens_changed();
     void update_prediction();

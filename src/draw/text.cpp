@@ -38,7 +38,7 @@ struct Line {
 };
 
 std::vector<Line> break_lines(const Canvas& cr, const std::string& text, const TextWrap& wrap) {
-    const double gap = (text_extents(cr, "a a").width - text_extents(cr, "aa").width) * wrap.space_factor;
+    const double gap = text_extents(cr, " ").x_advance;
     const double capital = text_extents(cr, "A").height;
 
     std::vector<Line> lines{{.baseline = capital}};
@@ -46,9 +46,9 @@ std::vector<Line> break_lines(const Canvas& cr, const std::string& text, const T
     for (const std::string& word : string_split(text, ' ')) {
         bool after_newline = false;
         for (std::string& piece : string_split(word, '\n')) {
-            const double width = text_extents(cr, piece).width;
+            const double width = text_extents(cr, piece).x_advance;
             if (std::exchange(after_newline, true) || pen + width >= wrap.max_width) {
-                lines.push_back({.baseline = lines.back().baseline + capital * wrap.line_factor});
+                lines.push_back({.baseline = lines.back().baseline + 2 * capital});
                 pen = 0;
             }
             if (!piece.empty()) {
@@ -101,18 +101,6 @@ Point ui_snap_to_pixel(const Canvas& cr, Point point) {
     point = {std::round(point.x), std::round(point.y)};
     cr->device_to_user(point.x, point.y);
     return point;
-}
-
-double ui_px_to_pt(double px) {
-    // The largest pixel size of each step, and its point size.
-    static constexpr std::pair<double, double> STEPS[] = {
-        {9, 6},   {10, 7},    {11, 7.5}, {12, 8},    {13, 9},  {14, 10}, {15, 10.5}, {16, 11}, {17, 12},
-        {18, 13}, {19, 13.5}, {20, 14},  {21, 14.5}, {22, 15}, {23, 16}, {24, 17},   {25, 18}, {26, 20},
-        {29, 22}, {32, 24},   {35, 26},  {37, 27},   {38, 28}, {40, 29}, {42, 30},   {45, 32}, {48, 34}};
-    for (const auto& [largest, points] : STEPS)
-        if (8 <= px && px <= largest)
-            return points;
-    return px;
 }
 
 void ui_label_draw_multi_line_text(const Canvas& cr, const std::string& text, Point top_left, const TextWrap& wrap) {

@@ -24,15 +24,10 @@ Cairo::TextExtents text_extents(const Canvas& cr, const std::string& text);
 void show_text_at(const Canvas& cr, Point origin, const std::string& text);
 
 Point ui_snap_to_pixel(const Canvas& cr, Point point);
-// The point size with which Pango takes about as much room as cairo does at `px`.
-double ui_px_to_pt(double px);
 
-// How text is wrapped. The gap between words is a blank times `space_factor`; lines advance by the height of a
-// capital times `line_factor`.
+// Wrapped lines advance by twice the height of a capital.
 struct TextWrap {
     double max_width = 0;
-    double space_factor = 1;
-    double line_factor = 2;
 };
 
 // Text that does not fit runs on below, and a word wider than the line runs past it.

@@ -149,7 +149,6 @@ void CellLayout::draw_picture(const Canvas& cr, double alpha, bool text_at_botto
 
 void CellLayout::draw_wrapped_caption(const Canvas& cr, const Color& box, const Color& ink) const {
     const double inset = outline() + style_->text_border * scale_;
-    // The font is scaled already, and the gaps are measured in it.
     const TextWrap wrap{.max_width = size_.width - 2 * inset};
     const Point top_left{inset, inner_top_ + inset};
     if (!box.is_transparent()) {

@@ -1,5 +1,7 @@
 #include "native/media-decoder.h"
 
+#include "native/vlc.h"
+
 #include <thread>
 
 namespace koralu {
@@ -12,8 +14,9 @@ constexpr std::size_t SAMPLES_AT_ONCE = 4096;
 
 } // namespace
 
-MediaDecoder::MediaDecoder(libvlc_instance_t& vlc, const Path& file) {
-    const Handle<libvlc_media_t, libvlc_media_release> media(libvlc_media_new_path(&vlc, file.c_str()));
+MediaDecoder::MediaDecoder(const Path& file) {
+    libvlc_instance_t* const vlc = shared_vlc();
+    const Handle<libvlc_media_t, libvlc_media_release> media(vlc ? libvlc_media_new_path(vlc, file.c_str()) : nullptr);
     player_.reset(media ? libvlc_media_player_new_from_media(media.get()) : nullptr);
     if (!player_)
         return;

@@ -17,7 +17,7 @@ class MediaDecoder {
 public:
     static constexpr SoundFormat FORMAT{44100, 2};
 
-    MediaDecoder(libvlc_instance_t& vlc, const Path& file);
+    explicit MediaDecoder(const Path& file);
 
     // Waits for the next few samples. None at the end, when the file cannot be played, and after a stop.
     std::vector<short> read(std::stop_token stop);

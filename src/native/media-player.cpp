@@ -11,15 +11,14 @@ MediaPlayer::MediaPlayer() : server_(std::make_unique<SoundServer>()) {}
 MediaPlayer::~MediaPlayer() = default;
 
 void MediaPlayer::prepare() {
-    queue_.prepare([this](std::stop_token) { start_vlc(); });
+    queue_.prepare([](std::stop_token) { shared_vlc(); });
 }
 
 void MediaPlayer::play(const Path& file, int id) {
     stop();
     busy_ = true;
     queue_.add(id, [this, file, playback = ++playback_](std::stop_token stop) {
-        if (start_vlc())
-            run(file, stop);
+        run(file, stop);
         queue_.post([this, playback] {
             if (playback == playback_)
                 paused_ = busy_ = false;
@@ -32,14 +31,8 @@ void MediaPlayer::stop() {
     paused_ = busy_ = false;
 }
 
-bool MediaPlayer::start_vlc() {
-    if (!vlc_)
-        vlc_ = shared_vlc();
-    return vlc_ != nullptr;
-}
-
 void MediaPlayer::run(const Path& file, std::stop_token stop) {
-    MediaDecoder decoder(*vlc_, file);
+    MediaDecoder decoder(file);
     Audio audio(*server_, MediaDecoder::FORMAT, stop);
     // libvlc ignores a pause until it has started, so the first samples are read before one is looked at.
     for (auto samples = decoder.read(stop); !samples.empty(); samples = decoder.read(stop)) {

@@ -14,7 +14,7 @@ std::vector<Path> find_music(const Path& folder, const std::stop_token& stop = {
 // It reads the music folder in the background, at first and whenever the preferences emit `changed`.
 class Music {
 public:
-    explicit Music(const Preferences& preferences);
+    explicit Music(Preferences& preferences);
 
     // Nothing follows it.
     void play(const Path& file);

@@ -33,7 +33,8 @@ public:
     void change_volume(int volume);
 
 private:
-    SpeechEngine& engine();
+    // Gives the engine that the voice belongs to.
+    SpeechEngine& select_voice();
 
     const Preferences& preferences_;
     SpeechEngine& baratinoo_;

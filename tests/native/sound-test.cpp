@@ -4,6 +4,7 @@
 #include "support/desktop.h"
 #include "support/listener.h"
 #include "support/run-tests.h"
+#include "support/tone.h"
 
 #include <gmock/gmock.h>
 
@@ -11,16 +12,6 @@ namespace koralu::test {
 namespace {
 
 using testing::ElementsAre;
-
-// In the Sun format, whose header is the shortest.
-Path tone(Duration length) {
-    std::string bytes(".snd\0\0\0\x18\xff\xff\xff\xff\0\0\0\3\0\0\x1f\x40\0\0\0\1", 24);
-    for (int sample = 0; sample < length.count() * 8; ++sample)
-        bytes += {static_cast<char>(64 * std::sin(sample / 3.0)), 0};
-    const Path file = scratch("tone " + std::to_string(length.count()) + " ñ.au");
-    EXPECT_TRUE(util_set_file_contents(file, bytes));
-    return file;
-}
 
 class Media : public testing::Test {
 protected:

@@ -66,9 +66,9 @@ TEST(FileChooser, AsksBeforeReplacingTheSuffixedNameAndRemembersTheFolder) {
     const auto accept = [](Gtk::Dialog& dialog) {
         run_for(500ms);
         screenshot(dialog, "file-chooser");
-        mouse_click(*dialog.get_widget_for_response(Gtk::RESPONSE_ACCEPT));
+        mouse_click(find<Gtk::Button>(dialog, "Save"));
     };
-    DialogAnswers answers{accept, press("No"), save_as("NEW.KORALU"), accept, press("Yes")};
+    DialogAnswers answers{save_as("old"), press("No"), save_as("NEW.KORALU"), accept, press("Yes")};
     EXPECT_EQ(nwin_file_chooser(nullptr, request), scratch("boards/NEW.KORALU"));
     request.initial_folder = scratch();
     EXPECT_EQ(nwin_file_chooser(nullptr, request), scratch("boards/old.koralu"));
