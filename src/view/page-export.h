@@ -1,6 +1,7 @@
 // Pages drawn off the screen, as thumbnails and as PDF files. None of this needs a widget or disturbs the shown page.
 #pragma once
 
+#include "bar/bar.h"
 #include "view/page-painter.h"
 
 namespace koralu {
@@ -18,8 +19,8 @@ public:
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     // As in play mode, with the bar's message and no highlight.
-    void add_page(const Page& page, int ref_width, const Preferences& preferences, const Bar& bar);
-    void add_page(const std::function<void(const Canvas&)>& draw);
+    void add_page(const Page& page, int ref_width, const Preferences& preferences, const Bar& bar,
+                  const std::function<void(const Canvas&)>& draw_on_top = {});
     // Ends the document.
     [[nodiscard]] bool save(const Path& file);
 

@@ -1,6 +1,7 @@
 // The widget that shows the current page, and passes what the pointer, the keys and the eyes do on to its `Access`.
 #pragma once
 
+#include "bar/bar.h"
 #include "view/access/access.h"
 #include "view/drag-editor.h"
 #include "view/marks.h"
@@ -18,7 +19,7 @@ namespace koralu {
 // is insensitive no input has any effect, and while the view itself is, it is veiled.
 class PageView : public Gtk::DrawingArea {
 public:
-    // All three must outlive the view. It gives the bar its size, and redraws it when it changes.
+    // All three must outlive the view. It gives the bar its size and redraws it; `Bar::set_page` is the player's.
     PageView(Access& access, const Preferences& preferences, Bar& bar);
 
     // Lets go of the page before, and holds this one until the next. `ref_width` is that of its board.
@@ -43,7 +44,6 @@ public:
 private:
     bool on_draw(const Canvas& cr) override;
     void on_size_allocate(Gtk::Allocation& allocation) override;
-    void on_state_flags_changed(Gtk::StateFlags previous) override;
     void on_hierarchy_changed(Gtk::Widget* previous_toplevel) override;
     bool on_focus_in_event(GdkEventFocus* event) override;
     bool on_motion_notify_event(GdkEventMotion* event) override;
@@ -51,14 +51,15 @@ private:
     bool on_button_release_event(GdkEventButton* event) override;
     bool on_key_press_event(GdkEventKey* event) override;
     bool on_key_release_event(GdkEventKey* event) override;
+    void on_sensitivity_changed();
     void on_gaze_frame(std::optional<Point> on_screen);
 
     const PageLayout& layout() const { return access_.targets.layout; }
     bool editing() const { return access_.edit_mode; }
     PageLayout lay_out(const Page& page) const;
-    void start_afresh();
+    void repaint_page();
     void update_marks();
-    void update_exit_gesture();
+    void update_cursor();
     void redraw(const Rect& box);
     void draw_page(const Canvas& cr);
 
