@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 
+#include <glibmm/miscutils.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -51,6 +52,10 @@ void i18n_apply_language(I18nLang language) {
     bindtextdomain(TEXT_DOMAIN, util_data_filename("locale").c_str());
     bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
     textdomain(TEXT_DOMAIN);
+}
+
+I18nLang i18n_interface_language() {
+    return enum_from_code<I18nLang>(Glib::getenv("LANGUAGE"));
 }
 
 std::vector<std::string> i18n_child_environment() {
