@@ -3,7 +3,6 @@
 #include "base/paths.h"
 
 #include <glibmm/miscutils.h>
-#include <unistd.h>
 
 #include <clocale>
 
@@ -11,12 +10,6 @@ namespace koralu {
 namespace {
 
 constexpr const char* TEXT_DOMAIN = "koralu";
-
-// What LANGUAGE was at the first call.
-const std::optional<std::string>& users_language_variable() {
-    static const auto value = g_getenv("LANGUAGE") ? std::optional<std::string>(g_getenv("LANGUAGE")) : std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -44,7 +37,6 @@ I18nLang i18n_get_system_language() {
 }
 
 void i18n_apply_language(I18nLang language) {
-    users_language_variable();
     g_setenv("LANGUAGE", enum_code(language), true);
     // LANGUAGE counts in every locale but the plain C one.
     if (std::string_view(std::setlocale(LC_MESSAGES, nullptr)) == "C")
@@ -56,16 +48,6 @@ void i18n_apply_language(I18nLang language) {
 
 I18nLang i18n_interface_language() {
     return enum_from_code<I18nLang>(Glib::getenv("LANGUAGE"));
-}
-
-std::vector<std::string> i18n_child_environment() {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable)
-        if (!g_str_has_prefix(*variable, "LANGUAGE="))
-            variables.emplace_back(*variable);
-    if (const auto& language = users_language_variable())
-        variables.push_back("LANGUAGE=" + *language);
-    return variables;
 }
 
 } // namespace koralu

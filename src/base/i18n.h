@@ -20,9 +20,6 @@ I18nLang i18n_get_system_language();
 // Makes `_()` speak the language, whether or not the system has a locale for it. Call it after GTK has started, which
 // resets the locale, and before any worker does, because it changes the environment.
 void i18n_apply_language(I18nLang language);
-// The one last applied.
 I18nLang i18n_interface_language();
-// The environment for a program that we start, as NAME=value: ours, but with the user's own language.
-std::vector<std::string> i18n_child_environment();
 
 } // namespace koralu

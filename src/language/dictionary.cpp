@@ -35,7 +35,11 @@ void Dictionary::load(I18nLang lang, const Path& user_file) {
             append_words(file, words);
             return WordIndex(std::move(words));
         },
-        [this](WordIndex index) { loaded_ = std::move(index); });
+        [this](WordIndex index) {
+            loaded_ = std::move(index);
+            reloaded.emit();
+        });
+    reloaded.emit();
 }
 
 void Dictionary::add(const std::string& word) {

@@ -6,6 +6,8 @@
 #include "base/i18n.h"
 #include "language/word-index.h"
 
+#include <sigc++/sigc++.h>
+
 namespace koralu {
 
 class Dictionary {
@@ -20,6 +22,9 @@ public:
 
     // Every word in which each word of the text begins one, whatever the case and with or without its accents.
     std::vector<std::string> search(const std::string& text) const;
+
+    // A load has begun or ended, so that a search may give other words.
+    sigc::signal<void()> reloaded;
 
 private:
     Path user_file_;

@@ -2,9 +2,9 @@
 
 namespace koralu {
 
-Audio::Audio(SoundServer& server, unsigned rate, MarkHeard heard, std::stop_token stop)
-    : server_(server), rate_(rate), heard_(std::move(heard)), stop_(stop),
-      stream_(server.open(SoundServer::Direction::PLAY, rate, stop)) {
+Audio::Audio(SoundServer& server, SoundFormat format, std::stop_token stop, MarkHeard heard)
+    : server_(server), rate_(format.rate), heard_(std::move(heard)), stop_(stop),
+      stream_(server.open(SoundServer::Direction::PLAY, format, stop)) {
     if (!stream_ && !stop.stop_requested())
         g_warning("audio: Could not open the sound output");
 }
@@ -25,6 +25,12 @@ bool Audio::write(std::span<const short> samples) {
         pa_stream_write(stream_.get(), samples.data(), samples.size_bytes(), nullptr, 0, PA_SEEK_RELATIVE) != 0)
         stream_.reset();
     return stream_ != nullptr;
+}
+
+void Audio::set_paused(bool paused) {
+    if (pa_operation* corking = stream_ ? pa_stream_cork(stream_.get(), paused, nullptr, nullptr) : nullptr)
+        pa_operation_unref(corking);
+    server_.flush();
 }
 
 void Audio::drain() {

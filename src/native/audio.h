@@ -1,4 +1,4 @@
-// Plays one stretch of synthesized sound as it is made, and tells when each of its marks is heard.
+// Plays one stretch of sound as it is made, and tells when each of its marks is heard.
 #pragma once
 
 #include "native/sound-server.h"
@@ -12,13 +12,14 @@ namespace koralu {
 // What has not been heard when it goes is cut off.
 class Audio {
 public:
-    Audio(SoundServer& server, unsigned rate, MarkHeard heard, std::stop_token stop);
+    Audio(SoundServer& server, SoundFormat format, std::stop_token stop, MarkHeard heard = {});
     ~Audio();
 
     // At a sample counted from the start of the sound.
     void add_mark(std::uint64_t sample, int number);
-    // Waits for room, which paces the synthesizer. False when the rest is not worth making.
+    // Waits for room, which paces whatever makes the sound. False when the rest is not worth making.
     bool write(std::span<const short> samples);
+    void set_paused(bool paused);
     // Waits until everything has been heard.
     void drain();
 

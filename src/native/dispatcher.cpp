@@ -1,6 +1,7 @@
 #include "native/dispatcher.h"
 
 #include "base/text.h"
+#include "native/sound-server.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,9 @@ std::string to_ssml(const Utterance& utterance) {
     std::size_t written = 0;
     for (const auto& mark : utterance.marks) {
         ssml += escape_xml(text.substr(written, mark.offset - written));
+        // eSpeak drops a mark that directly follows a full stop, and a zero-width space keeps the two apart.
+        if (ssml[ssml.find_last_not_of(' ')] == '.')
+            ssml += "\u200B";
         ssml += string_printf(R"(<mark name="%d"/>)", mark.number);
         written = mark.offset;
     }
@@ -34,9 +38,10 @@ bool Dispatcher::connect(std::stop_token stop) {
     if (server_.ask("SET self SSML_MODE on", stop))
         return true;
     selected_.clear();
-    if (stop.stop_requested())
+    // Started while there is no sound server, it would stay mute after one has come.
+    if (!SoundServer().connect(stop))
         return false;
-    if (!server_.open()) {
+    if (!server_.open(stop)) {
         g_warning("NSapi: Could not reach Speech Dispatcher");
         return false;
     }
@@ -85,9 +90,18 @@ void Dispatcher::select(const std::string& label, std::stop_token stop) {
 
 void Dispatcher::say(const Utterance& utterance, const std::string& voice, const MarkHeard& heard,
                      std::stop_token stop) {
-    if (string_trim(utterance.text).empty() || !connect(stop))
+    if (string_trim(utterance.text).empty())
         return;
-    select(voice, stop);
+    // A server whose sound output has been restarted dies at its next message. That one is said again to its successor.
+    for (int attempt = 0; attempt < 2 && !stop.stop_requested() && connect(stop); ++attempt) {
+        select(voice, stop);
+        send(utterance, heard, stop);
+        if (server_.is_open())
+            return;
+    }
+}
+
+void Dispatcher::send(const Utterance& utterance, const MarkHeard& heard, std::stop_token stop) {
     // Each of the three runs from -100 to 100.
     server_.ask(string_printf("SET self VOLUME %d", utterance.volume * 2 - 100), stop);
     server_.ask(string_printf("SET self RATE %ld", std::lround(100 * std::log(utterance.speed) / std::log(3))), stop);

@@ -22,6 +22,7 @@ private:
     bool connect(std::stop_token stop);
     void add_voices(const std::string& module, std::stop_token stop);
     void select(const std::string& label, std::stop_token stop);
+    void send(const Utterance& utterance, const MarkHeard& heard, std::stop_token stop);
     bool follow(const std::string& message_id, Duration limit, const MarkHeard& heard, std::stop_token stop);
 
     SsipConnection server_;

@@ -6,13 +6,16 @@
 
 #include <atomic>
 
-struct libvlc_instance_t;
-
 namespace koralu {
+
+class SoundServer;
 
 // Used on the main thread, where `ended` arrives too. No call waits, and none raises `ended` before it returns.
 class MediaPlayer {
 public:
+    MediaPlayer();
+    ~MediaPlayer();
+
     // Starts libvlc in the background, which the first playback would otherwise wait for.
     void prepare();
 
@@ -32,14 +35,13 @@ public:
     sigc::signal<void(int id)> ended;
 
 private:
-    bool start_vlc();
     void run(const Path& file, std::stop_token stop);
 
     bool busy_ = false;
     unsigned playback_ = 0; // Counts them, so that the end of an old one is not taken for that of the latest.
     std::atomic<bool> paused_ = false;
     std::atomic<int> volume_ = 100;
-    std::shared_ptr<libvlc_instance_t> vlc_; // Used on the queue's thread.
+    std::unique_ptr<SoundServer> server_; // Used on the queue's thread.
     OutputQueue queue_{ended.make_slot()};
 };
 

@@ -43,7 +43,7 @@ NMic::Result NMic::record() {
     close();
     struct Input {
         SoundServer server;
-        SoundServer::Stream stream = server.open(SoundServer::Direction::RECORD, RATE, {});
+        SoundServer::Stream stream = server.open(SoundServer::Direction::RECORD, {RATE}, {});
     };
     auto input = std::make_unique<Input>();
     if (!input->stream)

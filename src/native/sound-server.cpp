@@ -27,24 +27,24 @@ bool SoundServer::connect(std::stop_token stop) {
            wait_until(ready, stop);
 }
 
-SoundServer::Stream SoundServer::open(Direction direction, unsigned rate, std::stop_token stop) {
+SoundServer::Stream SoundServer::open(Direction direction, SoundFormat format, std::stop_token stop) {
     // That the server went away while we were silent shows only when the old connection is used.
     if (context_ && pa_context_get_state(context_.get()) == PA_CONTEXT_READY)
-        if (Stream stream = try_open(direction, rate, stop); stream || stop.stop_requested())
+        if (Stream stream = try_open(direction, format, stop); stream || stop.stop_requested())
             return stream;
     context_.reset();
-    return connect(stop) ? try_open(direction, rate, stop) : nullptr;
+    return connect(stop) ? try_open(direction, format, stop) : nullptr;
 }
 
-SoundServer::Stream SoundServer::try_open(Direction direction, unsigned rate, std::stop_token stop) {
-    const pa_sample_spec format{PA_SAMPLE_S16NE, rate, 1};
+SoundServer::Stream SoundServer::try_open(Direction direction, SoundFormat format, std::stop_token stop) {
+    const pa_sample_spec samples{PA_SAMPLE_S16NE, format.rate, format.channels};
     const bool plays = direction == Direction::PLAY;
-    Stream stream(pa_stream_new(context_.get(), plays ? "Speech" : "Recording", &format, nullptr));
+    Stream stream(pa_stream_new(context_.get(), plays ? "Playback" : "Recording", &samples, nullptr));
     if (!stream)
         return nullptr;
 
     // Small steps make the sound start at once; the reserve behind them carries it through a busy moment.
-    const std::uint32_t step = pa_usec_to_bytes(20 * PA_USEC_PER_MSEC, &format);
+    const std::uint32_t step = pa_usec_to_bytes(20 * PA_USEC_PER_MSEC, &samples);
     const pa_buffer_attr buffer{
         .maxlength = UINT32_MAX, .tlength = 20 * step, .prebuf = step, .minreq = step, .fragsize = step};
     constexpr auto TIMED =

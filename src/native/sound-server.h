@@ -10,6 +10,12 @@
 
 namespace koralu {
 
+// Of 16-bit samples.
+struct SoundFormat {
+    unsigned rate;
+    std::uint8_t channels = 1;
+};
+
 // Used by one thread at a time.
 class SoundServer {
 public:
@@ -18,8 +24,8 @@ public:
     enum class Direction { PLAY, RECORD };
 
     bool connect(std::stop_token stop);
-    // 16-bit mono, on the default device; null when there is none. It must go before the next one is opened.
-    Stream open(Direction direction, unsigned rate, std::stop_token stop);
+    // On the default device; null when there is none. It must go before the next one is opened.
+    Stream open(Direction direction, SoundFormat format, std::stop_token stop);
 
     // Serves the connection until `done`, which is asked at least every 10 ms. False when the connection breaks, a
     // stop is requested, or the server has taken longer than a working one would.
@@ -29,7 +35,7 @@ public:
 
 private:
     static void close_context(pa_context* context);
-    Stream try_open(Direction direction, unsigned rate, std::stop_token stop);
+    Stream try_open(Direction direction, SoundFormat format, std::stop_token stop);
 
     Handle<pa_mainloop, pa_mainloop_free> loop_{pa_mainloop_new()};
     Handle<pa_context, close_context> context_;

@@ -1,7 +1,11 @@
 #include "native/ssip-connection.h"
 
+#include "native/nwin.h"
+
 #include <gio/gunixsocketaddress.h>
 #include <libspeechd.h>
+
+#include <thread>
 
 namespace koralu {
 namespace {
@@ -9,35 +13,40 @@ namespace {
 // A server that has just started loads all its synthesizers before it answers.
 constexpr std::chrono::seconds PATIENCE = 10s;
 
-void start_server() {
-    if (SPDConnection* connection = spd_open("koralu", "start", nullptr, SPD_MODE_SINGLE))
-        spd_close(connection);
+Handle<GSocketConnection, g_object_unref> connect_to(const SPDConnectionAddress& place) {
+    const Handle<GSocketConnectable, g_object_unref> address(
+        place.method == SPD_METHOD_UNIX_SOCKET ? G_SOCKET_CONNECTABLE(g_unix_socket_address_new(place.unix_socket_name))
+                                               : g_network_address_new(place.inet_socket_host, place.inet_socket_port));
+    const Handle<GSocketClient, g_object_unref> client(g_socket_client_new());
+    g_socket_client_set_enable_proxy(client.get(), false);
+    g_socket_client_set_timeout(client.get(), PATIENCE.count());
+    return Handle<GSocketConnection, g_object_unref>(
+        g_socket_client_connect(client.get(), address.get(), nullptr, nullptr));
+}
+
+bool start_server(const SPDConnectionAddress& place) {
+    return place.method == SPD_METHOD_UNIX_SOCKET &&
+           nwin_create_process({"speech-dispatcher", "--spawn", "--communication-method", "unix_socket",
+                                "--socket-path", place.unix_socket_name});
 }
 
 } // namespace
 
-bool SsipConnection::open() {
+bool SsipConnection::open(std::stop_token stop) {
     close();
-    if (connect())
-        return true;
-    start_server();
-    return connect();
-}
-
-bool SsipConnection::connect() {
     char* error = nullptr;
     const Handle<SPDConnectionAddress, SPDConnectionAddress__free> place(spd_get_default_address(&error));
     free(error);
     if (!place)
         return false;
-    const Handle<GSocketConnectable, g_object_unref> address(
-        place->method == SPD_METHOD_UNIX_SOCKET
-            ? G_SOCKET_CONNECTABLE(g_unix_socket_address_new(place->unix_socket_name))
-            : g_network_address_new(place->inet_socket_host, place->inet_socket_port));
-    const Handle<GSocketClient, g_object_unref> client(g_socket_client_new());
-    g_socket_client_set_enable_proxy(client.get(), false);
-    g_socket_client_set_timeout(client.get(), PATIENCE.count());
-    connection_.reset(g_socket_client_connect(client.get(), address.get(), nullptr, nullptr));
+    connection_ = connect_to(*place);
+    if (is_open() || !start_server(*place))
+        return is_open();
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (!is_open() && !stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+        connection_ = connect_to(*place);
+    }
     return is_open();
 }
 

@@ -12,7 +12,7 @@
 
 namespace koralu {
 
-// libspeechd finds and starts the server, but the talking is done here: the library waits without a limit for a server
+// libspeechd says where the server is, but the talking is done here: the library waits without a limit for a server
 // that hangs, and does not tell when one has died.
 class SsipConnection {
 public:
@@ -23,7 +23,7 @@ public:
         bool is_event() const { return code / 100 == 7; }
     };
 
-    bool open();
+    bool open(std::stop_token stop);
     bool is_open() const { return connection_ != nullptr; }
     void close();
 
@@ -33,7 +33,6 @@ public:
     std::optional<Message> receive(Duration limit, std::stop_token stop);
 
 private:
-    bool connect();
     std::optional<std::string> read_line(std::chrono::steady_clock::time_point deadline, std::stop_token stop);
     GSocket* socket() const { return g_socket_connection_get_socket(connection_.get()); }
 

@@ -85,7 +85,7 @@ void Synthesizer::say(const Utterance& utterance, const std::string& voice, cons
     espeak_ng_SetParameter(espeakRATE, std::lround(espeakRATE_NORMAL * utterance.speed), false);
     espeak_ng_SetParameter(espeakPITCH, std::lround(50 + 49 * utterance.pitch), false);
 
-    Audio audio(server_, espeak_ng_GetSampleRate(), heard, stop);
+    Audio audio(server_, {static_cast<unsigned>(espeak_ng_GetSampleRate())}, stop, heard);
     Synthesis synthesis(utterance, audio);
     espeak_ng_Synthesize(utterance.text.c_str(), utterance.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
                          nullptr, &synthesis);

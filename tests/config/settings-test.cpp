@@ -4,6 +4,7 @@
 #include "config/settings.h"
 #include "config/start-on-boot.h"
 #include "config/window-state.h"
+#include "native/nwin.h"
 #include "support/run-tests.h"
 
 #include <gmock/gmock.h>
@@ -95,8 +96,7 @@ TEST(Settings, TheLanguageNeedsNoLocaleAndStaysOutOfOtherPrograms) {
     restart_with("[General]\nlanguage=eu");
     bindtextdomain("koralu", scratch().c_str());
     EXPECT_STREQ(_("User"), "Erabiltzailea");
-    EXPECT_THAT(i18n_child_environment(), Contains("LANGUAGE=en"));
-    EXPECT_THAT(i18n_child_environment(), Not(Contains(testing::EndsWith("=eu"))));
+    EXPECT_THAT(nwin_child_environment(), Not(Contains(testing::EndsWith("=eu"))));
 
     restart_with("[General]\nlanguage=xx");
     EXPECT_STREQ(_("User"), "User");

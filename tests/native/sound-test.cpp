@@ -4,6 +4,7 @@
 #include "support/desktop.h"
 #include "support/listener.h"
 #include "support/run-tests.h"
+#include "support/tone.h"
 
 #include <gmock/gmock.h>
 
@@ -11,16 +12,6 @@ namespace koralu::test {
 namespace {
 
 using testing::ElementsAre;
-
-// In the Sun format, whose header is the shortest.
-Path tone(Duration length) {
-    std::string bytes(".snd\0\0\0\x18\xff\xff\xff\xff\0\0\0\3\0\0\x1f\x40\0\0\0\1", 24);
-    for (int sample = 0; sample < length.count() * 8; ++sample)
-        bytes += {static_cast<char>(64 * std::sin(sample / 3.0)), 0};
-    const Path file = scratch("tone " + std::to_string(length.count()) + " ñ.au");
-    EXPECT_TRUE(util_set_file_contents(file, bytes));
-    return file;
-}
 
 class Media : public testing::Test {
 protected:
@@ -59,14 +50,14 @@ TEST_F(Media, AShortSoundIsHeardWholeAndAtItsVolumeFromTheStart) {
     const auto hear = [&](int id, int volume) {
         const Listener listener;
         player.set_volume(volume);
-        player.play(tone(400ms), id);
+        player.play(tone(100ms), id);
         EXPECT_TRUE(ends(id));
         listener.catch_up();
-        EXPECT_GE(listener.sound(), 300ms);
+        EXPECT_GE(listener.sound(), 100ms);
         return listener.peak();
     };
     const double soft = hear(1, 50);
-    EXPECT_LT(soft, hear(2, 100) / 2);
+    EXPECT_NEAR(soft, hear(2, 100) / 2, 0.02);
     EXPECT_NEAR(soft, hear(3, 50), 0.02);
 }
 

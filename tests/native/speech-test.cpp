@@ -118,7 +118,7 @@ TEST_P(Speech, OutlivesTheSoundServer) {
 
 TEST_P(Speech, OutlivesAServerThatFailsInMidSentence) {
     const Listener listener;
-    say(LONG_TEXT, 1);
+    say(LONG_TEXT, 1, 100, 5);
     ASSERT_TRUE(listener.wait_for_sound());
     if (built_in()) {
         const SoundOutage hung(SIGSTOP);

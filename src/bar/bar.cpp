@@ -1,0 +1,164 @@
+#include "bar/bar.h"
+
+#include "bar/notes.h"
+#include "base/text.h"
+#include "config/preferences.h"
+#include "language/dictionary.h"
+#include "model/page.h"
+
+namespace koralu {
+
+using enum BarTokenType;
+
+Bar::Bar(const Preferences& preferences, Dictionary& dictionary, BarOutput& output, Clock& clock)
+    : preferences_(preferences), dictionary_(dictionary), scroll_(clock), reading_(output), note_saved_timer_(clock) {
+    connections_ += dictionary.reloaded.connect([this] { update_prediction(); });
+    scroll_.offset().changed.connect(redraw.make_slot());
+    note_saved_.changed.connect(redraw.make_slot());
+    reading_.reading_token().changed.connect([this] {
+        scroll_.glide_to(layout_.offset_showing(reading_.reading_token(), scroll_.target()));
+        redraw.emit();
+    });
+    reading_.played_out.connect([this] {
+        if (is_direct())
+            clear();
+    });
+}
+
+void Bar::add(std::string text, std::optional<Picture> picture, BarTokenType type, std::optional<Sound> sound) {
+    if (reading_.reading_all())
+        return;
+    const bool had_tokens = !tokens_.empty();
+    if (type == LETTERS && had_tokens && tokens_.back().is_open_word())
+        tokens_.back().text += text;
+    else
+        tokens_.push_back({++last_token_id_, text, std::move(picture), type, std::move(sound)});
+
+    // The voice is started first, since laying out may have to decode a picture.
+    if (reads_additions())
+        read_addition(text, had_tokens);
+    on_tokens_changed();
+}
+
+void Bar::read_addition(const std::string& added, bool had_tokens) {
+    const BarToken token = tokens_.back();
+    if (token.type == LETTERS) {
+        if (had_tokens && !ends_inside_word(added))
+            reading_.read(token, token.text);
+        if (preferences_.comm_read_whole_words)
+            return;
+    } else if (had_tokens) {
+        const BarToken before = tokens_[tokens_.size() - 2];
+        if (before.type == LETTERS && g_unichar_isalnum(util_get_last_char(before.text)))
+            reading_.read(before, before.text);
+    }
+    reading_.read(token, added);
+}
+
+void Bar::remove_last() {
+    if (reading_.reading_all())
+        return;
+    if (!tokens_.empty())
+        tokens_.pop_back();
+    on_tokens_changed();
+}
+
+void Bar::backspace() {
+    if (speaking())
+        return;
+    if (tokens_.empty() || tokens_.back().type != LETTERS || g_utf8_strlen(tokens_.back().text.c_str(), -1) < 2)
+        return remove_last();
+    std::string& letters = tokens_.back().text;
+    letters.resize(g_utf8_prev_char(letters.data() + letters.size()) - letters.data());
+    on_tokens_changed();
+}
+
+void Bar::clear() {
+    tokens_.clear();
+    scroll_.jump_to(0);
+    on_tokens_changed();
+    reading_.clear();
+}
+
+void Bar::read_all() {
+    if (speaking() || is_direct())
+        return;
+    note_saved_ = false;
+    reading_.read_all(tokens_);
+}
+
+std::string Bar::text() const {
+    std::string message;
+    for (const BarToken& token : tokens_)
+        if (token.type != AUDIO)
+            append_words(message, token.text);
+    return message;
+}
+
+Pixbuf Bar::images() const {
+    return layout_.to_pixbuf({.note_saved = note_saved_});
+}
+
+void Bar::save_as_note(Notes& notes) {
+    note_saved_ = notes.add(NotesNote::from_message(tokens_));
+    note_saved_timer_.once(1s, [this] { note_saved_ = false; });
+}
+
+void Bar::allocate(const PageStyle& style, Size size, double scale) {
+    const double former_end = layout_.end_offset();
+    layout_ = lay_out({style, size, scale});
+    if (layout_.end_offset() != former_end)
+        scroll_.jump_to(layout_.offset_showing(reading_.reading_token(), layout_.end_offset()));
+}
+
+void Bar::draw(const Canvas& cr) const {
+    layout_.draw(cr, scroll_.offset(), {reading_.reading_token(), note_saved_});
+}
+
+void Bar::draw_copy(const Canvas& cr, const PageStyle& style, Size size, double scale) const {
+    const BarLayout copy = lay_out({style, size, scale});
+    copy.draw(cr, copy.end_offset());
+}
+
+void Bar::draw_empty(const Canvas& cr, const PageStyle& style, Size size) {
+    BarLayout({style, size, 1}, {}, {}).draw(cr, 0);
+}
+
+void Bar::draw_shape(const Canvas& cr, Size size, double line_width) {
+    cr->rectangle(-line_width / 2, -line_width / 2, size.width + line_width, size.height + line_width);
+}
+
+bool Bar::is_direct() const {
+    return preferences_.comm_mode() == PreferencesCommMode::DIRECT;
+}
+
+bool Bar::reads_additions() const {
+    const auto page = page_.lock();
+    return is_direct() || preferences_.comm_read_message || (page && page->style()->bar_height() == 0);
+}
+
+BarLayout Bar::lay_out(const BarFormat& format) const {
+    return {format, tokens_, preferences_.comm_mode};
+}
+
+void Bar::on_tokens_changed() {
+    layout_ = lay_out(layout_.format());
+    scroll_.glide_to(layout_.end_offset());
+    note_saved_ = false;
+    update_prediction();
+    redraw.emit();
+}
+
+void Bar::update_prediction() {
+    prediction_ = {};
+    const auto page = page_.lock();
+    if (!page)
+        return;
+    if (const int n_cells = page->text_predict.n_cells;
+        n_cells > 0 && !tokens_.empty() && tokens_.back().is_open_word())
+        prediction_ = predict(dictionary_, tokens_.back().text, n_cells, preferences_.allow_add_to_dictionary);
+    page->text_predict.offset = 0;
+    prediction_changed.emit();
+}
+
+} // namespace koralu
