@@ -21,8 +21,8 @@ std::string dlg_edit_text(Gtk::Window* parent, const std::string& text) {
 UiItem<UiEntry> ui_pop_out_entry(const UiForm& row, Property<std::string>& text, const std::string& hint) {
     const auto entry = row.entry(text, hint, UiEntrySize::LARGE).expand();
     row.image_button(
-        "pop_out", _("Edit in an external window"), [entry, &text] { text = dlg_edit_text(ui_window_of(*entry), text); },
-        40);
+        "pop_out", _("Edit in an external window"),
+        [entry, &text] { text = dlg_edit_text(ui_window_of(*entry), text); }, 40);
     return entry;
 }
 

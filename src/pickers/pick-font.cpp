@@ -19,7 +19,9 @@ int index_of(const auto& items, const auto& value, auto... projection) {
 
 // The style of this name, else the regular one, else the first.
 int nearest_style(const FontsFontFamily& family, const std::string& name) {
-    const auto place = [&](const std::string& wanted) { return index_of(family.styles, wanted, &FontsFontStyle::name); };
+    const auto place = [&](const std::string& wanted) {
+        return index_of(family.styles, wanted, &FontsFontStyle::name);
+    };
     return place(name) >= 0 ? place(name) : std::max(0, place("Regular"));
 }
 
@@ -37,7 +39,7 @@ public:
         lists.scrolled(families_, {220, 300});
         lists.scrolled(styles_, {180, 300});
         if (previous.size)
-            lists.scrolled(sizes_, {90, 300})->set_propagate_natural_width(false);
+            lists.scrolled(sizes_, {90, 300});
         dialog_.content.add(preview_);
         // A list that got the focus by default would select its first row.
         dialog_.cancel_ok(UiDialog::Order::OK_CANCEL)->grab_focus();
@@ -65,9 +67,8 @@ private:
     void choose_family(const FontsFontFamily& family) {
         font_.family = family.name;
         styles_.selected = -1;
-        styles_.set_rows(ui_rows(family.styles, [](const FontsFontStyle& style) {
-            return UiRow{.text = style.name, .face = style.face};
-        }));
+        styles_.set_rows(ui_rows(
+            family.styles, [](const FontsFontStyle& style) { return UiRow{.text = style.name, .face = style.face}; }));
         styles_.selected = nearest_style(family, font_.style);
     }
 
@@ -77,9 +78,9 @@ private:
         Font{fonts_get_face(font_.family, font_.style), double(font_.size > 0 ? *font_.size : PREVIEW_SIZE)}.set_on(cr);
         const Cairo::TextExtents ink = text_extents(cr, text);
         UI_COLOR_TEXT.set_on(cr);
-        show_text_at(
-            cr, {(bounds.width - ink.width) / 2 - ink.x_bearing, (bounds.height - ink.height) / 2 - ink.y_bearing},
-            text);
+        show_text_at(cr,
+                     {(bounds.width - ink.width) / 2 - ink.x_bearing, (bounds.height - ink.height) / 2 - ink.y_bearing},
+                     text);
         ui_stroke(cr, bounds.inset(0.5, 1.5), Color::grey(0.7), 0.5);
     }
 

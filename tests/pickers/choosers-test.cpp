@@ -21,8 +21,10 @@ TEST(ColorPicker, GivesTheSquareThatWasClickedAndNamesIt) {
         Point at;
         const char* name;
         const char* color;
-    } cases[] = {{2, false, {58, 30}, "Pink 500", "E91E63FF"},      {2, false, {835, 30}, "White", "FAFAFAFF"},
-                 {2, false, {968, 68}, "Transparent", "00000000"},  {4, false, {935, 30}, "Grey 100", "F8F8F8FF"},
+    } cases[] = {{2, false, {58, 30}, "Pink 500", "E91E63FF"},
+                 {2, false, {835, 30}, "White", "FAFAFAFF"},
+                 {2, false, {968, 68}, "Transparent", "00000000"},
+                 {4, false, {935, 30}, "Grey 100", "F8F8F8FF"},
                  {2, true, {885, 135}, "Blue grey 500", "607D8BFF"}};
     for (const auto& one : cases) {
         DialogAnswers answers{[&](Gtk::Dialog& dialog) {
