@@ -31,7 +31,7 @@ public:
     [[nodiscard]] bool save_to_file(const std::string& user_name) const;
 
     // The preferences as a whole were loaded or edited. Whoever edits them emits it.
-    sigc::signal<void()> changed;
+    mutable sigc::signal<void()> changed;
 
 private:
     PreferenceValues default_values() const;

@@ -1,0 +1,96 @@
+// Turning pages and following the gaze in a full-screen view, up to the moment when the display has the pixels.
+#include "support/fake-classes.h"
+#include "support/main-loop.h"
+#include "support/ratio.h"
+#include "view/view-rig.h"
+
+#include <gtkmm/main.h>
+
+#include <numbers>
+#include <random>
+
+namespace koralu::bench {
+namespace {
+
+constexpr int N_PAGES = 5;
+
+// Outlined, coloured shapes on a clear ground, as a pictogram has.
+Picture pictogram(std::mt19937& random) {
+    const Image image = make_image({500, 500});
+    const Canvas cr = Cairo::Context::create(image);
+    cr->set_line_width(8);
+    for (int shape = 0; shape < 8; ++shape) {
+        cr->arc(120 + random() % 260, 120 + random() % 260, 20 + random() % 90, 0, 2 * std::numbers::pi);
+        Color::rgb(random()).set_on(cr);
+        cr->fill_preserve();
+        Color::grey(0).set_on(cr);
+        cr->stroke();
+    }
+    return Picture::from_pixbuf(pixbuf_from_image(image)).value();
+}
+
+std::unique_ptr<Board> make_board() {
+    auto board = test::make_board(7, 12);
+    while (board->page_list.pages().size() < N_PAGES)
+        board->page_list.add_page("Page");
+    std::mt19937 random;
+    for (const auto& page : board->page_list.pages())
+        for (int place = 0; place < 84; ++place)
+            test::fill_cell(*page, place / 12, place % 12, "word").picture = pictogram(random);
+    return board;
+}
+
+void decode_and_scale(const Page& page) {
+    for (const Page::CellPtr& cell : page.cells())
+        fit_pixbuf(load_pixbuf(cell->picture()->media().file), {80, 80});
+}
+
+void run() {
+    const auto board = make_board();
+    const auto& pages = board->page_list.pages();
+    test::ViewRig rig;
+    rig.window.fullscreen();
+    rig.window.show_all();
+    g_assert(test::run_until([&] { return rig.window.is_active() && rig.view.get_allocated_width() > 1000; }));
+    test::run_for(300ms);
+    rig.access.edit_mode = false;
+
+    const auto paint_now = [&] {
+        rig.window.get_window()->process_updates(true);
+        rig.window.get_display()->sync();
+    };
+    int turn = 0;
+    const auto turn_page = [&] {
+        rig.view.show_page(pages[turn++ % N_PAGES], board->ref_width());
+        paint_now();
+    };
+    const double first = median_seconds(turn_page, N_PAGES), again = median_seconds(turn_page, 3 * N_PAGES);
+    const double decoding = median_seconds([&] { decode_and_scale(*pages.front()); });
+    report_ratio("page change, first visit / decoding its pictures", first, decoding, 0.6);
+    report_ratio("page change, again / decoding its pictures", again, decoding, 0.2);
+
+    const double repaint = median_seconds([&] {
+        rig.view.allocate();
+        paint_now();
+    });
+    // The gaze trembles on a cell until it is chosen, and goes on to another.
+    constexpr int N_FRAMES = 1800;
+    std::mt19937 random;
+    rig.tracker.start();
+    const double frames = seconds_of([&] {
+        for (int frame = 0; frame < N_FRAMES; ++frame) {
+            rig.tracker.look_at({(frame / 180 + 0.4) / 12 + random() % 20 / 1000.0, 0.55 + random() % 20 / 1000.0});
+            rig.clock.advance(17ms);
+            paint_now();
+        }
+    });
+    report_ratio("gaze frame / full repaint", frames / N_FRAMES, repaint, 0.2);
+}
+
+} // namespace
+} // namespace koralu::bench
+
+int main(int argc, char** argv) {
+    const Gtk::Main gtk(argc, argv);
+    koralu::bench::run();
+}

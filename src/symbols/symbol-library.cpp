@@ -1,0 +1,80 @@
+#include "symbols/symbol-library.h"
+
+#include "base/zip.h"
+#include "symbols/library-format.h"
+
+namespace koralu {
+namespace {
+
+using namespace library_format;
+
+constexpr std::uint64_t LARGEST_METADATA = 256 << 20;
+
+struct Contents {
+    int n_symbols;
+    std::string full_name;
+    std::string licence;
+    SymbolIndex index;
+};
+
+std::optional<KeyFile> read_metadata(const Path& folder) {
+    const auto bytes = read_file(folder / METADATA);
+    const auto archive = bytes ? ZipReader::open(*bytes) : std::nullopt;
+    const auto* entry = archive ? archive->find(METADATA) : nullptr;
+    if (!entry || entry->size == 0 || entry->size > LARGEST_METADATA)
+        return std::nullopt;
+    const auto text = archive->read(*entry);
+    return text ? KeyFile::parse(*text) : std::nullopt;
+}
+
+std::optional<Contents> read_contents(const Path& folder, I18nLang lang, const std::stop_token& stop) {
+    const auto file = read_metadata(folder);
+    if (!file)
+        return std::nullopt;
+    Contents contents{file->get_int("File", "n_symbols", 0), file->get_string("File", "full_name"),
+                      file->get_string("File", "licence"), SymbolIndex(lang)};
+    for (int number = 0; number < contents.n_symbols && !stop.stop_requested(); ++number) {
+        const std::string group = symbol_group(number);
+        // The id becomes a path. A gap in the numbers has no id at all.
+        if (std::string id = file->get_string(group, "id"); is_plain_file_name(id))
+            contents.index.add(
+                {std::move(id), enum_from_code<SymbolLibraryWordType>(file->get_string(group, "word_type")),
+                 file->get_string(group, key_in(lang, "name")), file->get_string_list(group, key_in(lang, "synonyms")),
+                 file->get_string(group, key_in(lang, "category"))});
+    }
+    return contents;
+}
+
+} // namespace
+
+bool SymbolLibrary::library_is_present(const Path& folder) {
+    return file_exists(folder / METADATA);
+}
+
+void SymbolLibrary::load_async() {
+    index_.reset();
+    load_.start([folder = folder_, lang = lang_](std::stop_token stop) { return read_contents(folder, lang, stop); },
+                [this](std::optional<Contents> contents) {
+                    if (!contents)
+                        return;
+                    n_symbols = contents->n_symbols;
+                    licence = std::move(contents->licence);
+                    full_name = std::move(contents->full_name);
+                    n_tokens = contents->index.n_tokens();
+                    index_ = std::move(contents->index);
+                });
+}
+
+bool SymbolLibrary::search(SymbolResults& results, const std::string& text, std::size_t max,
+                           const std::string& skip_id) const {
+    if (!index_ || text.empty() || (max > 0 && results.size() > max))
+        return false;
+    for (const SymbolIndex::Hit& hit : index_->search(text, skip_id)) {
+        if (max > 0 && results.size() == max)
+            break;
+        results.push_back({hit, full_name, folder_ / IMAGES / hit.symbol->id});
+    }
+    return true;
+}
+
+} // namespace koralu

@@ -1,0 +1,85 @@
+#include "support/main-loop.h"
+#include "support/pixels.h"
+#include "view/access-rig.h"
+#include "view/page-export.h"
+#include "view/thumbnail-job.h"
+
+#include <gtest/gtest.h>
+
+namespace koralu::test {
+namespace {
+
+TEST(PageLayout, LetterboxesToTheRatioOfTheStyleOrThePicture) {
+    const auto board = make_board();
+    Page& page = *board->page_list.home_page();
+    PageStyle& style = *page.style();
+    page.bg_picture = plain_picture(0xFF0000, {10, 20});
+    style.aspect_ratio = PageStyleAspectRatio::CUSTOM;
+    const struct {
+        bool keep, adjust, fills;
+        double ratio;
+        Rect page;
+    } cases[] = {
+        {false, false, false, 1, {0, 0, 1000, 500}}, {true, false, true, 1, {250, 0, 500, 500}},
+        {true, false, true, 4, {0, 125, 1000, 250}}, {true, true, true, 4, {375, 0, 250, 500}},
+        {false, true, false, 4, {375, 0, 250, 500}}, {false, true, true, 4, {0, 0, 1000, 500}},
+    };
+    for (const auto& test : cases) {
+        style.keep_aspect_ratio = test.keep;
+        style.adjust_to_bg_picture = test.adjust;
+        style.bg_picture_fills = test.fills;
+        style.custom_aspect_ratio = test.ratio;
+        EXPECT_EQ(PageLayout(page, {1000, 500}, 1680, {}).page, test.page) << &test - cases;
+    }
+}
+
+TEST(PageLayout, PutsTheGridBelowTheBarIfThereIsOne) {
+    const auto board = make_board(2, 4);
+    const Page& page = *board->page_list.home_page();
+    EXPECT_EQ(PageLayout(page, {840, 500}, 1680, {}).box({1, 1, 1, 2}), (Rect{215, 290, 410, 205}));
+    EXPECT_EQ(PageLayout(page, {840, 500}, 1680, PreferencesCommMode::DIRECT).box({}), (Rect{5, 5, 200, 240}));
+}
+
+TEST(Painter, BearsAnAreaWithNoRoom) {
+    const auto board = make_board();
+    const auto page = add_page(*board, {"ab", "c."});
+    page->style()->border = 5000;
+    for (const Size size : {Size{0, 0}, {2, 1}, {300, 300}}) {
+        const PageLayout layout(*page, size, 1680, {});
+        EXPECT_TRUE(create_thumb(*page, layout));
+        EXPECT_TRUE((GridArea{0, 0, 2, 2}).overlaps(layout.place_near({50, 50})));
+    }
+}
+
+TEST(Painter, NeverReusesTheShadowsOfAnotherShape) {
+    const auto board = make_board();
+    const auto page = add_page(*board, {"a"});
+    const PageLayout layout(*page, {840, 420}, 1680, {});
+    const auto corner = [&] {
+        return pixel_at(image_from_pixbuf(create_thumb(*page, layout)), layout.grid_left + 5, layout.grid_top + 50);
+    };
+    corner();
+    page->cell_at(0, 0)->style()->shape = CellStyleShape::CIRCLE;
+    EXPECT_EQ(corner(), page->style()->bg_color().to_hex());
+}
+
+TEST(ThumbnailJob, EndsWithPicturesAndSkipsADeletedPage) {
+    const auto board = make_board(1, 1);
+    fill_cell(*board->page_list.home_page(), 0, 0, "").picture = plain_picture(0xFF0000);
+    const int doomed = add_page(*board, {"a"})->index;
+
+    ThumbnailJob job;
+    std::vector<bool> red;
+    job.thumb_ready.connect([&](const Page& page, const Pixbuf& thumb) {
+        EXPECT_EQ(page.name(), "Home");
+        red.push_back(pixel_at(image_from_pixbuf(thumb), 96, 60) == "FF0000FF");
+        board->page_list.remove_page(doomed);
+    });
+    job.start(*board, Preferences(), {192, 108});
+    EXPECT_TRUE(red.empty());
+    run_pending();
+    EXPECT_EQ(red, (std::vector{false, true}));
+}
+
+} // namespace
+} // namespace koralu::test
