@@ -45,7 +45,7 @@ public:
     CellStylesTab(Player& player, Gtk::Window& window, const UiForm& side, const UiForm& column)
         : board_(player.board()), styles_(board_.style->cell_style_list), window_(window),
           panel_(player, column, styles_.default_style()) {
-        side.scrolled(list_, {210, 370})->set_propagate_natural_width(false);
+        side.scrolled(list_, {210, 370})->set_max_content_width(300);
         const UiForm buttons = side.row(0);
         buttons.image_button("add", _("New cell style"), [this] { add_style(); });
         buttons.image_button("rename", _("Rename cell style"), [this] { rename_style(); }).at_end();
@@ -117,7 +117,7 @@ private:
     CellStyleList& styles_;
     Gtk::Window& window_;
     CellStylePanel panel_;
-    UiTreeView list_{{.cell_height = 50, .pixbuf_margin_y = 6, .label_y = 31}};
+    UiTreeView list_{{.cell_height = 50, .pixbuf_margin_y = 6, .label_y = 31, .whole_text = true}};
 };
 
 template <class Panel>
