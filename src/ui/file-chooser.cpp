@@ -94,7 +94,7 @@ std::optional<Path> nwin_file_chooser(Gtk::Window* parent, const NWinFileRequest
 std::optional<Path> util_dialog_load_picture(Gtk::Widget& parent, const std::string& purpose,
                                              const Path& initial_folder) {
     return nwin_file_chooser(
-        dynamic_cast<Gtk::Window*>(parent.get_toplevel()),
+        ui_window_of(parent),
         {.title = _("Load image"),
          .purpose = purpose,
          .initial_folder = initial_folder.empty() ? util_user_doc_filename() : initial_folder,

@@ -1,0 +1,73 @@
+#include "app/koralu.h"
+#include "base/paths.h"
+#include "base/scope.h"
+#include "commands/register.h"
+#include "config/settings.h"
+#include "config/window-state.h"
+#include "dialogs/notices.h"
+#include "native/ncrashreport.h"
+#include "native/nsingle.h"
+#include "player/devices.h"
+#include "symbols/build-libraries.h"
+#include "text-content/register.h"
+
+#include <gtkmm/main.h>
+
+namespace koralu {
+namespace {
+
+// GTK must have started, and no worker yet: this applies the language.
+Settings load_settings() {
+    Settings settings;
+    settings.load_from_file();
+    return settings;
+}
+
+int show_crash_notice() {
+    const Gtk::Main gtk(nullptr, nullptr);
+    load_settings();
+    dlg_crash_report();
+    return 0;
+}
+
+int communicate(int argc, char** argv) {
+    // This takes GTK's own options out, without opening the display yet.
+    gtk_parse_args(&argc, &argv);
+    const Launch launch = Launch::from_arguments({argv, argv + argc});
+    NSingle single("Tivane.Koralu.Single");
+    if (single.peek(launch.to_arguments()))
+        return 0;
+
+    const Gtk::Main gtk(argc, argv);
+    ncrashreport_init(util_config_filename("crash.dmp"));
+    const Finally tidying([] { remove_path(util_app_temp_filename()); });
+    const Settings settings = load_settings();
+    text_content_register_types();
+    command_register_types();
+
+    Player player(settings, Devices::real(settings.language));
+    Koralu koralu(player);
+    player.quit_wanted.connect(sigc::ptr_fun(Gtk::Main::quit));
+    single.received.connect(
+        [&](const NSingle::Arguments& arguments) { koralu.hand_over(Launch::from_arguments(arguments)); });
+
+    // From inside the main loop, so that a dialog of the start can end it too.
+    Glib::signal_idle().connect_once([&] { koralu.start(launch); });
+    Gtk::Main::run();
+
+    if (launch.edit && !player.state.save())
+        g_warning("Could not save the window's state");
+    return 0;
+}
+
+} // namespace
+} // namespace koralu
+
+int main(int argc, char** argv) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--build-symbol-libs")
+        return koralu::build_symbol_libs();
+    if (first == koralu::CRASH_NOTICE_OPTION)
+        return koralu::show_crash_notice();
+    return koralu::communicate(argc, argv);
+}

@@ -1,0 +1,7 @@
+#include "app/option-dialogs.h"
+
+namespace koralu {
+
+OptionDialogs::OptionDialogs(Player&, Actions&) {}
+
+} // namespace koralu

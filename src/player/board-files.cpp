@@ -1,0 +1,124 @@
+#include "player/board-files.h"
+
+#include "base/paths.h"
+#include "base/text.h"
+#include "config/settings.h"
+#include "player/stage.h"
+
+namespace koralu {
+namespace {
+
+// Drawing the progress more often would slow the work down, and work that is over sooner needs none.
+constexpr Duration PROGRESS_INTERVAL = 100ms;
+
+std::string shown(const Path& file) {
+    return string_make_valid(file.string());
+}
+
+} // namespace
+
+std::string board_name(const Board& board) {
+    return board.filename()().empty() ? _("New board") : shown(board.filename()().filename());
+}
+
+std::optional<Path> BoardFiles::choose_to_open() {
+    return choose({.title = _("Open board"), .purpose = settings_.fc_guid_open_board});
+}
+
+std::shared_ptr<Board> BoardFiles::read_to_open(const Path& file, bool for_play) {
+    return read(file, _("Opening"), for_play);
+}
+
+std::shared_ptr<Board> BoardFiles::read_to_import() {
+    const auto file = choose({.title = _("Import board"), .purpose = settings_.fc_guid_import_board});
+    return file ? read(*file, _("Reading"), false) : nullptr;
+}
+
+bool BoardFiles::save() {
+    const Path file = stage_.board().filename();
+    return file.empty() ? save_as() : save_to(file);
+}
+
+bool BoardFiles::save_as() {
+    const auto file = choose({.title = _("Save board"),
+                              .type = NWinFileChooserType::SAVE,
+                              .purpose = settings_.fc_guid_save_board,
+                              .default_name = board_name(stage_.board()),
+                              .suffix = BOARD_SUFFIX});
+    return file && save_to(*file);
+}
+
+bool BoardFiles::offer_to_save(bool cancellable) {
+    // The main loop turns while a file is read or written, and a request to close may come through it.
+    if (busy_)
+        return false;
+    if (!stage_.board().modified)
+        return true;
+    const auto answer =
+        UiMessageDialog(&window_, cancellable ? UiMessageDialogType::YES_NO_CANCEL : UiMessageDialogType::YES_NO,
+                        _("Do you want to save the board before closing it?"), box_options())
+            .ask();
+    stage_.view.grab_focus();
+    return answer == UiMessageDialogResponse::NO || (answer == UiMessageDialogResponse::YES && save());
+}
+
+std::optional<Path> BoardFiles::choose(NWinFileRequest request) {
+    request.initial_folder = util_user_doc_filename();
+    request.filters = {{_("Koralu boards"), std::string("*") + BOARD_SUFFIX}};
+    return nwin_file_chooser(&window_, request);
+}
+
+std::shared_ptr<Board> BoardFiles::read(const Path& file, const std::string& doing, bool for_play) {
+    auto board = std::make_shared<Board>();
+    const BoardResult result = with_progress(*board, &Board::load_from_file, file, doing);
+    if (result == BoardResult::OK)
+        return board;
+    ui_tell(&window_,
+            result == BoardResult::NOT_A_BOARD ? shown(file) + " " + _("is not a valid Koralu board file")
+                                               : _("Could not open") + (" " + shown(file)),
+            box_options(for_play));
+    return nullptr;
+}
+
+bool BoardFiles::save_to(const Path& file) {
+    const BoardResult result = with_progress(stage_.board(), &Board::save_to_file, file, _("Saving"));
+    if (result == BoardResult::OK)
+        return true;
+    ui_tell(&window_,
+            result == BoardResult::CANNOT_REPLACE
+                ? _("Cannot overwrite") + (" " + shown(file)) + ". " + _("File is open?")
+                : _("Could not create") + (" " + shown(file)),
+            box_options());
+    return false;
+}
+
+BoardResult BoardFiles::with_progress(Board& board, BoardResult (Board::*work)(const Path&), const Path& file,
+                                      const std::string& doing) {
+    const auto busy = raise_flag(busy_);
+    stage_.view.set_progress_message(doing + " " + shown(file.filename()) + "...");
+    Duration next_drawing = clock_.now() + PROGRESS_INTERVAL;
+    Connections listening;
+    listening += board.progress.connect([&](float level) {
+        if (clock_.now() < next_drawing)
+            return;
+        window_.set_sensitive(false);
+        stage_.view.display_progress(true, level);
+        while (g_main_context_iteration(nullptr, false)) {
+        }
+        next_drawing = clock_.now() + PROGRESS_INTERVAL;
+    });
+
+    const BoardResult result = (board.*work)(file);
+
+    stage_.view.display_progress(false, 0);
+    window_.set_sensitive(true);
+    stage_.view.grab_focus();
+    return result;
+}
+
+// Someone who is playing, or is about to, may have no way to answer a box.
+UiMessageOptions BoardFiles::box_options(bool for_play) const {
+    return {.ends_by_itself = for_play || !edit_mode_(), .clock = &clock_};
+}
+
+} // namespace koralu

@@ -1,0 +1,19 @@
+#include "player/devices.h"
+
+#include "native/nbaratinoo.h"
+#include "native/nsapi.h"
+#include "native/ubrix.h"
+
+namespace koralu {
+
+Devices Devices::real(I18nLang language) {
+    return {
+        .baratinoo = std::make_unique<NBaratinoo>(language),
+        .sapi = std::make_unique<NSapi>(),
+        .ubrix = make_hid_transport(Ubrix::DEVICE),
+        .make_gaze_manager = koralu::make_gaze_manager,
+        .clock = main_clock(),
+    };
+}
+
+} // namespace koralu

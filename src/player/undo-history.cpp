@@ -1,0 +1,106 @@
+#include "player/undo-history.h"
+
+#include "base/scope.h"
+
+namespace koralu {
+namespace {
+
+struct Found {
+    UndoSource* source = nullptr;
+    Page* page = nullptr;
+};
+
+// What belongs to the whole board comes first, so that undoing a shared style turns to no page.
+Found find_source(Board& board, unsigned uid) {
+    Found found;
+    const auto is = [&](UndoSource* source, Page* page = nullptr) {
+        if (source && source->uid() == uid)
+            found = {source, page};
+        return found.source != nullptr;
+    };
+    if (is(&board.page_list) || is(board.style->page_style.get()) || is(&board.style->cell_style_list))
+        return found;
+    for (const auto& style : board.style->cell_style_list.cell_styles())
+        if (is(style.get()))
+            return found;
+    for (const auto& page : board.page_list.pages()) {
+        if (is(page.get(), page.get()) || is(page->custom_style().get(), page.get()))
+            return found;
+        for (const auto& cell : page->cells())
+            if (is(cell.get(), page.get()) || is(cell->custom_style().get(), page.get()))
+                return found;
+    }
+    return found;
+}
+
+std::size_t count_cells(const UndoSource& snapshot) {
+    if (const auto* page = dynamic_cast<const Page*>(&snapshot))
+        return page->cells().size();
+    std::size_t count = 0;
+    if (const auto* list = dynamic_cast<const PageList*>(&snapshot))
+        for (const auto& page : list->pages())
+            count += page->cells().size();
+    return count;
+}
+
+} // namespace
+
+void UndoHistory::start_over(Board& board) {
+    board_ = &board;
+    done_.clear();
+    undone_.clear();
+    changed.emit();
+}
+
+void UndoHistory::add_entry(const std::string& description, const UndoSource& source, const std::string& merge_key) {
+    if (restoring_)
+        return;
+    if (continues_last_entry(source, merge_key)) {
+        done_.back().description = description;
+    } else {
+        undone_.clear();
+        done_.push_back({description, source.clone(), merge_key});
+        trim();
+    }
+    board_->modified = true;
+    changed.emit();
+}
+
+std::optional<std::string> UndoHistory::description_of_last(const Entries& entries) {
+    return entries.empty() ? std::nullopt : std::optional(entries.back().description);
+}
+
+bool UndoHistory::continues_last_entry(const UndoSource& source, const std::string& merge_key) const {
+    return !merge_key.empty() && undone_.empty() && !done_.empty() && done_.back().merge_key == merge_key &&
+           done_.back().snapshot->uid() == source.uid();
+}
+
+void UndoHistory::trim() {
+    std::size_t cells = 0;
+    for (const Entry& entry : done_)
+        cells += count_cells(*entry.snapshot);
+    while (done_.size() > 1 && (done_.size() > MOST_ENTRIES || cells > most_cells_)) {
+        cells -= count_cells(*done_.front().snapshot);
+        done_.pop_front();
+    }
+}
+
+// Undoing and redoing are one operation: the object and its snapshot trade states.
+void UndoHistory::move_entry(Entries& from, Entries& to) {
+    if (from.empty())
+        return;
+    Entry& entry = to.emplace_back(std::move(from.back()));
+    from.pop_back();
+
+    // The object may have gone in a way that is not recorded, as a deleted style has.
+    const auto [live, page] = find_source(*board_, entry.snapshot->uid());
+    if (live) {
+        const auto restoring = raise_flag(restoring_);
+        live->copy_from(*std::exchange(entry.snapshot, live->clone()), true);
+        board_->modified = true;
+    }
+    changed.emit();
+    restored.emit(page);
+}
+
+} // namespace koralu
