@@ -1,5 +1,6 @@
 #include "app/koralu.h"
 #include "base/paths.h"
+#include "base/scope.h"
 #include "commands/register.h"
 #include "config/settings.h"
 #include "config/window-state.h"
@@ -39,6 +40,7 @@ int communicate(int argc, char** argv) {
 
     const Gtk::Main gtk(argc, argv);
     ncrashreport_init(util_config_filename("crash.dmp"));
+    const Finally tidying([] { remove_path(util_app_temp_filename()); });
     const Settings settings = load_settings();
     text_content_register_types();
     command_register_types();
