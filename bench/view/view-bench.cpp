@@ -1,33 +1,18 @@
 // Turning pages and following the gaze in a full-screen view, up to the moment when the display has the pixels.
 #include "support/fake-classes.h"
 #include "support/main-loop.h"
+#include "support/pictogram.h"
 #include "support/ratio.h"
 #include "view/view-rig.h"
 
 #include <gtkmm/main.h>
 
-#include <numbers>
 #include <random>
 
 namespace koralu::bench {
 namespace {
 
 constexpr int N_PAGES = 5;
-
-// Outlined, coloured shapes on a clear ground, as a pictogram has.
-Picture pictogram(std::mt19937& random) {
-    const Image image = make_image({500, 500});
-    const Canvas cr = Cairo::Context::create(image);
-    cr->set_line_width(8);
-    for (int shape = 0; shape < 8; ++shape) {
-        cr->arc(120 + random() % 260, 120 + random() % 260, 20 + random() % 90, 0, 2 * std::numbers::pi);
-        Color::rgb(random()).set_on(cr);
-        cr->fill_preserve();
-        Color::grey(0).set_on(cr);
-        cr->stroke();
-    }
-    return Picture::from_pixbuf(pixbuf_from_image(image)).value();
-}
 
 std::unique_ptr<Board> make_board() {
     auto board = test::make_board(7, 12);

@@ -66,7 +66,9 @@ void Actions::fill_menu() {
 }
 
 void Actions::pop_up_menu() {
-    user_item_->set_title_image(player_.users.active_user_name(), player_.users.active_user_pixbuf());
+    // At its full size the picture would lie behind the name.
+    const Pixbuf picture = fit_pixbuf(player_.users.active_user_pixbuf(), {145, 145});
+    user_item_->set_title_image(player_.users.active_user_name(), picture);
     menu_.popup_at_rect(player_.window.get_window(), Gdk::Rectangle(5, 32, 1, 1), Gdk::GRAVITY_NORTH_WEST,
                         Gdk::GRAVITY_NORTH_WEST, nullptr);
 }

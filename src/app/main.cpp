@@ -1,6 +1,7 @@
 #include "app/koralu.h"
 #include "base/paths.h"
 #include "base/scope.h"
+#include "commands/register.h"
 #include "config/settings.h"
 #include "config/window-state.h"
 #include "dialogs/notices.h"
@@ -8,10 +9,9 @@
 #include "native/nsingle.h"
 #include "player/devices.h"
 #include "symbols/build-libraries.h"
+#include "text-content/register.h"
 
 #include <gtkmm/main.h>
-
-#include "../../tests/support/fake-classes.h"
 
 namespace koralu {
 namespace {
@@ -42,7 +42,8 @@ int communicate(int argc, char** argv) {
     ncrashreport_init(util_config_filename("crash.dmp"));
     const Finally tidying([] { remove_path(util_app_temp_filename()); });
     const Settings settings = load_settings();
-    test::register_fake_classes();
+    text_content_register_types();
+    command_register_types();
 
     Player player(settings, Devices::real(settings.language));
     Koralu koralu(player);

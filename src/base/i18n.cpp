@@ -2,6 +2,8 @@
 
 #include "base/paths.h"
 
+#include <glibmm/miscutils.h>
+
 #include <clocale>
 
 namespace koralu {
@@ -42,6 +44,10 @@ void i18n_apply_language(I18nLang language) {
     bindtextdomain(TEXT_DOMAIN, util_data_filename("locale").c_str());
     bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
     textdomain(TEXT_DOMAIN);
+}
+
+I18nLang i18n_interface_language() {
+    return enum_from_code<I18nLang>(Glib::getenv("LANGUAGE"));
 }
 
 } // namespace koralu

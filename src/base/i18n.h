@@ -20,5 +20,6 @@ I18nLang i18n_get_system_language();
 // Makes `_()` speak the language, whether or not the system has a locale for it. Call it after GTK has started, which
 // resets the locale, and before any worker does, because it changes the environment.
 void i18n_apply_language(I18nLang language);
+I18nLang i18n_interface_language();
 
 } // namespace koralu

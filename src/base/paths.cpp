@@ -81,6 +81,10 @@ Path util_config_filename(const Path& name) {
     return in_made_folder(folder, name, 0700);
 }
 
+Path util_companion_filename(const Path& name) {
+    return in_made_folder(claim_private_folder(Path(g_get_user_data_dir()) / "fenwa" / "Temp"), name, 0700);
+}
+
 Path util_root_temp_filename(const Path& name) {
     return join(g_get_tmp_dir(), name);
 }

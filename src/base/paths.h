@@ -14,6 +14,8 @@ Path util_plugins_filename(const Path& name = {});
 // In the user's own folders, which are created when missing. Only this user can enter the configuration folder.
 Path util_user_doc_filename(const Path& name = {});
 Path util_config_filename(const Path& name = {});
+// Where the companion program finds the message. It is just as private.
+Path util_companion_filename(const Path& name = {});
 
 Path util_root_temp_filename(const Path& name = {});
 // In the private temporary folder of this process, or in a folder inside it; both are created when missing.

@@ -61,8 +61,8 @@ void dlg_crash_report() {
     dialog.content.separator();
     const auto progress = dialog.content.make<UiProgressBar>();
 
-    Timer pulse, end;
-    pulse.every(100ms, [&] { progress->pulse(); });
+    Timer step, end;
+    step.every(100ms, [&] { progress->set_fraction(progress->get_fraction() + 0.1); });
     end.once(1s, [&] { dialog.response(UiDialog::OK); });
     dialog.run();
 }

@@ -31,6 +31,7 @@ public:
         const char* description;
         const char* image_name;
         const char* default_cell_text = nullptr;
+        const char* summary = name; // Its line in a cell's list of commands, unless its settings decide that.
 
         Picture picture() const { return Picture::from_data_symbol(image_name); }
         // In the data folder.
@@ -44,7 +45,7 @@ public:
     // Hands back with exactly one `Player::execute_next`, at once or when it has waited.
     virtual void execute(Player& player, Cell& cell) = 0;
     // One translated line about the command and its settings.
-    virtual std::string to_string(Player&, const Cell&) const { return _(type().name); }
+    virtual std::string to_string(Player&, const Cell&) const { return _(type().summary); }
     // Lets the user edit the settings, and tells whether they were accepted.
     virtual bool configure(Player&, Gtk::Window& /*parent*/, Cell&) { return true; }
 

@@ -16,6 +16,9 @@ public:
     struct Paging {
         int n_cells = 0;
         int offset = 0;
+
+        // To the next set of items, and after the last set to the first.
+        void advance(int n_items) { offset = offset + n_cells < n_items ? offset + n_cells : 0; }
     };
 
     // Filled with empty cells. The pages of notes belong to no board and have no `board_style`.

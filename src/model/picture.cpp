@@ -46,12 +46,6 @@ std::optional<Picture> Picture::from_pixbuf(const Pixbuf& pixbuf) {
     return pixbuf ? store_unless_outdone(pixbuf, size_of(pixbuf)) : std::nullopt;
 }
 
-std::optional<Picture> Picture::from_symbol_lib(const std::string& library, const std::string& symbol_id) {
-    if (!is_plain_file_name(library) || !is_plain_file_name(symbol_id))
-        return std::nullopt;
-    return from_symbol_file(util_resource_filename("symbols") / library / "symbols" / symbol_id);
-}
-
 std::optional<Picture> Picture::from_symbol_file(const Path& file) {
     const auto scrambled = read_file(file);
     if (!scrambled)

@@ -17,8 +17,7 @@ public:
     // Made smaller if it exceeds `largest`. The id is that of the image at its full size.
     static std::optional<Picture> from_file(const Path& file, Size largest);
     static std::optional<Picture> from_pixbuf(const Pixbuf& pixbuf);
-    static std::optional<Picture> from_symbol_lib(const std::string& library, const std::string& symbol_id);
-    // The same for a scrambled symbol file wherever it lies; the file's name is the symbol's id.
+    // From a scrambled image of a symbol library; the file's name is the symbol's id.
     static std::optional<Picture> from_symbol_file(const Path& file);
 
     const MediaFile& media() const { return media_; }

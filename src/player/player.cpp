@@ -15,6 +15,7 @@
 #include "player/command-chain.h"
 #include "player/gaze-control.h"
 #include "player/grid-editor.h"
+#include "player/lintor.h"
 #include "player/modes.h"
 #include "player/music.h"
 #include "player/page-history.h"
@@ -130,6 +131,8 @@ void Player::wire_user() {
         gaze.update();
         dictionary.load(settings.language, profile_filename(users.active_user_name(), "dictionary"));
         load_notes();
+        if (settings.set_app_settings)
+            lintor_update_settings(preferences);
     });
 }
 

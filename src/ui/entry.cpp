@@ -1,5 +1,7 @@
 #include "ui/entry.h"
 
+#include "ui/packing.h"
+
 #include <gtkmm/button.h>
 #include <gtkmm/window.h>
 
@@ -71,7 +73,7 @@ void UiEntry::blank_line_breaks() {
 }
 
 void UiEntry::press_default_button() {
-    if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
+    if (Gtk::Window* window = ui_window_of(*this))
         if (auto* button = dynamic_cast<Gtk::Button*>(window->get_default_widget()); button && button->is_sensitive())
             button->clicked();
 }

@@ -26,6 +26,10 @@ void util_pack_aligned_hboxed(Gtk::Box& box, Gtk::Widget& widget, const UiMargin
     util_pack_aligned(box, row, margins);
 }
 
+Gtk::Window* ui_window_of(Gtk::Widget& widget) {
+    return dynamic_cast<Gtk::Window*>(widget.get_toplevel());
+}
+
 void util_show_pointer(Gtk::Widget& widget) {
     if (const auto window = widget.get_window())
         window->set_cursor();

@@ -54,19 +54,22 @@ void DragEditor::move(Point point, bool button_held) {
 }
 
 void DragEditor::release(Point point) {
+    const State state = std::exchange(state_, State::IDLE);
+    // A copy, because a change of the grid makes the view call `cancel`.
     const Page::CellPtr cell = cell_;
-    const Page::CellPtr other = state_ == State::MOVING ? drop_target() : nullptr;
-    const std::optional<GridArea> area = state_ == State::RESIZING ? std::optional(resized_area()) : std::nullopt;
-    cancel();
-
     Page& page = *targets_.page;
-    if (other && other != cell) {
-        editing_page.emit(_("move cell"), page);
-        page.swap_cells(*cell, *other);
-    } else if (area && area != cell->area) {
-        editing_page.emit(_("resize cell"), page);
-        page.set_cell_span(*cell, area->row_span, area->col_span);
+    if (state == State::MOVING) {
+        if (const Page::CellPtr other = drop_target(); other && other != cell) {
+            editing_page.emit(_("move cell"), page);
+            page.swap_cells(*cell, *other);
+        }
+    } else if (state == State::RESIZING) {
+        if (const GridArea area = resized_area(); area != cell->area) {
+            editing_page.emit(_("resize cell"), page);
+            page.set_cell_span(*cell, area.row_span, area.col_span);
+        }
     }
+    cancel();
     hover(point);
 }
 

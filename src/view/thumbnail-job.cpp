@@ -21,8 +21,10 @@ void ThumbnailJob::draw_next() {
     const Task task = tasks_.front();
     tasks_.pop_front();
     idle_.when_idle([this] { draw_next(); });
-    if (const auto page = task.page.lock())
+    if (const auto page = task.page.lock()) {
+        drawing_page.emit(*page);
         thumb_ready.emit(*page, create_thumb(*page, {*page, size_, ref_width_, comm_mode_}, task.with_pictures));
+    }
 }
 
 } // namespace koralu

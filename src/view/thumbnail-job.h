@@ -16,12 +16,14 @@ public:
     // Replaces an earlier run. Every page comes twice: all of them quickly without pictures, and then complete.
     void start(const Board& board, const Preferences& preferences, Size size);
 
+    // The moment to refresh the live contents of a page that has not been shown yet.
+    sigc::signal<void(Page&)> drawing_page;
     // The page may have left its board since, if something else still holds it.
     sigc::signal<void(const Page&, const Pixbuf&)> thumb_ready;
 
 private:
     struct Task {
-        std::weak_ptr<const Page> page;
+        std::weak_ptr<Page> page;
         bool with_pictures;
     };
 

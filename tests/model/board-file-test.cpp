@@ -169,7 +169,6 @@ TEST_F(BoardFile, ASmallerScalingNeverReplacesALargerOne) {
     EXPECT_EQ(Picture::from_file(scratch("photo.png"), {300, 300})->source_size(), (Size{300, 150}));
     EXPECT_EQ(Picture::from_file(scratch("photo.png"), {100, 100})->source_size(), (Size{300, 150}));
     EXPECT_FALSE(Picture::from_file(scratch("missing.png"), {100, 100}));
-    EXPECT_FALSE(Picture::from_symbol_lib("koralu", "../../fonts"));
 }
 
 } // namespace

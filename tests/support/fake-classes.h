@@ -29,10 +29,15 @@ struct FakeSay : Registered<FakeSay, Command> {
     }
 };
 
+struct FakeJumpBack : Registered<FakeJumpBack, Command> {
+    static constexpr Type TYPE{"CmdJumpBack", CommandPackage::PAGES, "Jump back", "", "jump_back", "Back"};
+    void execute(Player&, Cell&) override {}
+};
+
 inline void register_fake_classes() {
     using enum ContentKind;
     Registry<TextContent>::add<FakeStatic, FakeLive<TEXT_PREDICT>, FakeLive<NOTES>, FakeLive<ANSWERS>>();
-    Registry<Command>::add<FakeSay>();
+    Registry<Command>::add<FakeSay, FakeJumpBack>();
 }
 
 // A board with the default styles and one empty page, whose media folder is the current one.

@@ -16,6 +16,8 @@
 #include "ui/window.h"
 #include "view/access/access.h"
 
+#include <gtest/gtest.h>
+
 namespace koralu::test {
 
 // It starts in edit mode on an empty board, with its window not shown. Classes that the test has not registered by

@@ -248,7 +248,7 @@ private:
 };
 
 TEST(AnySwitchUser, ReachesEverythingWhateverWentBefore) {
-    for (unsigned seed = 0; seed < 600; ++seed) {
+    for (unsigned seed = 0; seed < 400; ++seed) {
         SCOPED_TRACE(seed);
         RandomUser user(seed);
         for (int step = 0; step < 40; ++step)

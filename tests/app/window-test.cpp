@@ -1,0 +1,175 @@
+#include "app/koralu.h"
+#include "base/paths.h"
+#include "player/grid-editor.h"
+#include "player/undo-history.h"
+#include "support/test-player.h"
+#include "support/widgets.h"
+#include "view/page-view.h"
+
+namespace koralu::test {
+namespace {
+
+struct MainWindow : testing::Test, TestPlayer {
+    MainWindow() {
+        player.settings.first_run = false;
+        player.settings.last_update_check = g_get_real_time();
+        player.settings.show_welcome_dialog = false;
+        player.quit_wanted.connect([this] { has_quit = true; });
+    }
+
+    void start(const Launch& launch = {}) {
+        koralu.start(launch);
+        EXPECT_TRUE(run_until([&] { return player.window.has_toplevel_focus(); }));
+    }
+    Path saved_board(const std::string& name) {
+        EXPECT_EQ(make_board()->save_to_file(scratch(name)), BoardResult::OK);
+        return scratch(name);
+    }
+    bool shows(const Path& file) { return player.board().filename()() == file; }
+    bool title_becomes(const std::string& name) {
+        return run_until([&] { return player.window.get_title() == name + " - Tivane Koralu"; });
+    }
+    void edit() { koralu.actions[GridEdit::INSERT_ROW_AFTER].trigger(); }
+    std::string tabs() {
+        run_pending();
+        std::string titles;
+        for (UiNotebookTab* tab : find_all<UiNotebookTab>(player.window))
+            titles += tab->title() + " ";
+        return titles;
+    }
+    DialogAnswers::Step wait_it_out(const std::string& text) {
+        return [this, text](Gtk::Dialog& box) {
+            find<UiLabel>(box, text);
+            clock.advance(8s);
+        };
+    }
+
+    Koralu koralu{player};
+    bool has_quit = false;
+};
+
+TEST_F(MainWindow, KeysEditTheGridOnlyInEditModeAndTheActionsKeepUp) {
+    start({saved_board("a.koralu")});
+    EXPECT_TRUE(title_becomes("a.koralu"));
+    xdotool("key ctrl+alt+shift+c ctrl+shift+Down");
+    EXPECT_TRUE(run_until([&] { return player.page().selected_cell()->area == GridArea{0, 1, 2, 1}; }));
+    EXPECT_TRUE(title_becomes("a.koralu*"));
+    EXPECT_EQ(koralu.actions[Action::UNDO].tooltip_text(), "Undo resize cell (Ctl+Z)");
+    EXPECT_TRUE(koralu.actions[GridEdit::SHRINK_ROW].sensitive());
+    xdotool("key ctrl+z ctrl+g");
+    EXPECT_TRUE(title_becomes("a.koralu"));
+    EXPECT_FALSE(koralu.actions[GridEdit::SHRINK_ROW].sensitive());
+
+    xdotool("key F5 ctrl+alt+c ctrl+y");
+    EXPECT_TRUE(run_until([&] { return player.page_view.get_allocated_height() > 1070; }));
+    EXPECT_FALSE(player.board().modified());
+}
+
+TEST_F(MainWindow, QuittingNeverLosesWorkThatWasToBeKept) {
+    make_folder(scratch("folder"));
+    const Path file = saved_board("folder/a.koralu");
+    start({file});
+    edit();
+    const auto quit_with = [&](std::initializer_list<DialogAnswers::Step> steps) {
+        DialogAnswers answers(steps);
+        koralu.actions[Action::QUIT].trigger();
+        return has_quit;
+    };
+    EXPECT_FALSE(quit_with({press("Cancel")}));
+    EXPECT_FALSE(quit_with({send("key Escape")}));
+    remove_path(scratch("folder"));
+    EXPECT_FALSE(quit_with({press("Yes"), press("OK")}));
+    make_folder(scratch("folder"));
+    EXPECT_TRUE(quit_with({press("Yes")}));
+    EXPECT_TRUE(file_exists(file));
+}
+
+TEST_F(MainWindow, BoxesInPlayModeEndByThemselvesAndChangeNothing) {
+    const Path broken = scratch("broken.koralu"), missing = scratch("missing.koralu");
+    ASSERT_TRUE(util_set_file_contents(broken, "no board"));
+    DialogAnswers answers{wait_it_out("Could not open " + missing.string()),
+                          wait_it_out(broken.string() + " is not a valid Koralu board file"),
+                          wait_it_out("Do you want to save the board before closing it?"), wait_it_out("")};
+    start({missing, false});
+    EXPECT_FALSE(player.edit_mode());
+    put_cell(0, 0, "kept");
+    player.board().modified = true;
+    EXPECT_FALSE(player.open_board(broken, false));
+    EXPECT_FALSE(player.confirm_close_board());
+    EXPECT_EQ(player.page().cell_at(0, 0)->text(), "kept");
+
+    UiDialog notice(&player.window, "");
+    notice.content.label("A notice");
+    EXPECT_EQ(player.run_box(notice), UiDialog::CANCEL);
+}
+
+TEST_F(MainWindow, AHandOverWaitsForAnOpenDialog) {
+    const Path file = saved_board("a.koralu");
+    start();
+    DialogAnswers answers{[&](Gtk::Dialog& about) {
+        koralu.hand_over({file});
+        run_for(300ms);
+        EXPECT_FALSE(shows(file));
+        about.response(UiDialog::CANCEL);
+    }};
+    koralu.actions[Action::HELP].trigger();
+    EXPECT_TRUE(run_until([&] { return shows(file); }));
+}
+
+TEST_F(MainWindow, AHandOverToALockedBoardTakesThePasswordOnce) {
+    const Path first = saved_board("a.koralu"), second = saved_board("b.koralu");
+    ASSERT_TRUE(player.settings.set_lock_edit_mode_password("key"));
+    player.settings.launch_board = true;
+    player.settings.launch_board_filename = first;
+    start();
+    for (const std::string attempt : {"wrong", "key"}) {
+        bool asked = false;
+        DialogAnswers answers{[&](Gtk::Dialog& prompt) {
+            asked = shows(first) && !player.edit_mode();
+            find<UiEntry>(prompt).set_text(attempt);
+            click(prompt, "OK");
+        }};
+        koralu.hand_over({second});
+        EXPECT_TRUE(run_until([&] { return asked; }));
+    }
+    EXPECT_TRUE(shows(second) && player.edit_mode());
+}
+
+TEST_F(MainWindow, TabsFollowThePagesAndADragMakesANewHome) {
+    start();
+    PageList& pages = player.board().page_list;
+    pages.add_page("A");
+    player.set_page(*pages.add_page("B"));
+    EXPECT_EQ(tabs(), "Home A B ");
+    EXPECT_EQ(find<UiNotebook>(player.window).get_current_page(), 2);
+    pages.page_from_name("A")->name = std::string("C");
+    run_for(200ms);
+
+    auto &dragged = find<UiNotebookTab>(player.window, "C"), &home = find<UiNotebookTab>(player.window, "Home");
+    const std::string steps[] = {move_to(dragged) + "mousedown 1", move_to(dragged, Point{0, 10}), move_to(home),
+                                 move_to(home, Point{0, 10}), "mouseup 1"};
+    for (const std::string& step : steps)
+        xdotool(step);
+    EXPECT_TRUE(run_until([&] { return tabs() == "C Home B "; }));
+    EXPECT_EQ(pages.home_page().get(), &player.page());
+
+    player.undo.undo();
+    EXPECT_EQ(tabs(), "Home C B ");
+    EXPECT_EQ(player.page().name(), "Home");
+}
+
+TEST_F(MainWindow, TheWelcomeCanBeTurnedOffByClosingIt) {
+    player.settings.show_welcome_dialog = true;
+    DialogAnswers answers{[&](Gtk::Dialog& welcome) {
+                              koralu.hand_over({saved_board("dropped.koralu")});
+                              welcome.response(UiDialog::CANCEL);
+                          },
+                          press("Yes")};
+    start();
+    run_for(200ms);
+    EXPECT_TRUE(shows({}));
+    EXPECT_TRUE(read_file(util_config_filename("settings"))->find("show_welcome_dialog=false") != std::string::npos);
+}
+
+} // namespace
+} // namespace koralu::test

@@ -1,0 +1,145 @@
+// Starts the built program on the test's desktop, and works and watches it from outside, as its user does.
+#pragma once
+
+#include "base/paths.h"
+#include "commands/register.h"
+#include "config/preferences.h"
+#include "config/settings.h"
+#include "config/users.h"
+#include "model/board.h"
+#include "support/run-tests.h"
+#include "support/widgets.h"
+#include "text-content/register.h"
+#include "view/page-layout.h"
+
+namespace koralu::test {
+
+// A process that is killed when this goes.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& arguments) {
+        std::vector<const char*> texts;
+        for (const std::string& argument : arguments)
+            texts.push_back(argument.c_str());
+        texts.push_back(nullptr);
+        process_.reset(g_subprocess_newv(texts.data(), G_SUBPROCESS_FLAGS_NONE, nullptr));
+        if (!process_)
+            throw std::runtime_error("Could not start " + arguments.front());
+        const char* id = g_subprocess_get_identifier(process_.get());
+        id_ = id ? id : "";
+    }
+    ~Process() {
+        g_subprocess_force_exit(process_.get());
+        g_subprocess_wait(process_.get(), nullptr, nullptr);
+    }
+
+    const std::string& id() const { return id_; }
+    bool running() const { return g_subprocess_get_identifier(process_.get()); }
+    void send_signal(int signal) { g_subprocess_send_signal(process_.get(), signal); }
+    // Waits for it, and is true for status 0.
+    [[nodiscard]] bool ends_well() {
+        return run_until([this] { return !running(); }) && g_subprocess_get_successful(process_.get());
+    }
+
+private:
+    Handle<GSubprocess, g_object_unref> process_;
+    std::string id_;
+};
+
+// The program reads the test's own configuration folder, so save the settings and preferences there first.
+class Program : public Process {
+public:
+    explicit Program(std::vector<std::string> arguments) : Process(with_program(std::move(arguments))) {}
+
+    // Waits until it shows so many windows, and the last of them has the keyboard.
+    [[nodiscard]] bool shows_windows(std::size_t count) const {
+        return run_until([&] {
+            const auto windows = string_split(ask("search --onlyvisible --pid " + id()), '\n');
+            return windows.size() == count && ask("getactivewindow") == windows.back();
+        });
+    }
+    [[nodiscard]] bool shows_title(const std::string& title) const {
+        return run_until([&] { return ask("getactivewindow getwindowname") == title; });
+    }
+
+private:
+    static std::vector<std::string> with_program(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), util_resource_filename().parent_path() / "bin/koralu");
+        return arguments;
+    }
+    static std::string ask(const std::string& question) {
+        std::string answer, complaints;
+        Glib::spawn_command_line_sync("xdotool " + question, &answer, &complaints);
+        return string_trim(answer);
+    }
+};
+
+// Of an installation that has been used before: the start greets nobody and looks for no update.
+inline Settings seasoned_settings() {
+    Settings settings;
+    settings.first_run = false;
+    settings.show_welcome_dialog = false;
+    settings.last_update_check = g_get_real_time();
+    return settings;
+}
+
+inline void install(const Settings& settings, const Preferences& preferences = Preferences()) {
+    EXPECT_TRUE(settings.save_to_file() && preferences.save_to_file(Users().active_user_name()));
+}
+
+// Those of the program, for building a board that it is to open.
+inline void register_real_classes() {
+    text_content_register_types();
+    command_register_types();
+}
+
+// A command as a board file describes it, such as `command("CmdJump", {{"page_index", "1"}})`.
+inline std::shared_ptr<Command> command(const std::string& type_name,
+                                        const std::map<std::string, std::string>& keys = {}) {
+    BoardBoardFile file;
+    for (const auto& [key, value] : keys)
+        file.key_file.set_string("Command", key, value);
+    const auto made = Registry<Command>::create(type_name);
+    made->load_from_file(file, "Command");
+    return made;
+}
+
+// The screen
+
+inline Size screen_size() {
+    const auto root = Gdk::Window::get_default_root_window();
+    return {root->get_width(), root->get_height()};
+}
+
+// Where the page lies in play mode, to within the window's thin outline.
+inline PageLayout on_screen(const Page& page) {
+    return {page, screen_size(), Board().ref_width(), PreferencesCommMode::PICTS_TEXT};
+}
+
+inline std::string move_to(const Rect& box) {
+    return string_printf("mousemove %d %d ", box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// The leftmost place in the area that has exactly this colour.
+inline std::optional<int> find_color(const Rect& area, unsigned rrggbb) {
+    const Pixbuf shot =
+        Gdk::Pixbuf::create(Gdk::Window::get_default_root_window(), area.x, area.y, area.width, area.height);
+    for (int x = 0; x < area.width; ++x)
+        for (int y = 0; y < area.height; ++y) {
+            const guint8* rgb = shot->get_pixels() + y * shot->get_rowstride() + x * shot->get_n_channels();
+            if (unsigned(rgb[0] << 16 | rgb[1] << 8 | rgb[2]) == rrggbb)
+                return area.x + x;
+        }
+    return std::nullopt;
+}
+
+[[nodiscard]] inline bool wait_for_color(const Rect& area, unsigned rrggbb) {
+    return run_until([&] { return find_color(area, rrggbb).has_value(); });
+}
+
+// The screen's bottom left corner, which only a full-screen page reaches, and where it shows its background.
+inline Rect page_corner() {
+    return {2, screen_size().height - 4, 2, 2};
+}
+
+} // namespace koralu::test
