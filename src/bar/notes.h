@@ -10,6 +10,8 @@ public:
     // Replaces the notes, and binds them to the file. Whatever cannot be read of it gives no note; such a file is
     // left alone now, and set aside before the next change is saved.
     void load_from_file(const Path& file);
+    const Path& filename() const { return filename_; }
+    bool file_is_damaged() const { return file_is_damaged_; }
 
     int count() const { return static_cast<int>(notes_.size()); }
     // Null when there is none of that number. The pointer lasts until the notes change.

@@ -78,10 +78,9 @@ std::string CmdOpenBoard::to_string(Player&, const Cell&) const {
 bool CmdOpenBoard::configure(Player& player, Gtk::Window& parent, Cell& cell) {
     SettingsDialog dialog(*this, player, parent, cell);
     dialog.form.entry(dialog.draft.filename, _("Enter the board path"), UiEntrySize::LARGE);
-    add_browse_button(dialog.window, dialog.draft.filename,
-                      {.title = _("Open board"),
-                       .purpose = player.settings.fc_guid_open_board,
-                       .filters = {{_("Koralu boards"), std::string("*") + BOARD_SUFFIX}}});
+    add_browse_button(
+        dialog.window, dialog.draft.filename,
+        {.title = _("Open board"), .purpose = player.settings.fc_guid_open_board, .filters = {board_file_filter()}});
     return dialog.run();
 }
 

@@ -25,7 +25,7 @@ std::optional<Path> choose_audio_file(Gtk::Window* parent, const Settings& setti
     return nwin_file_chooser(parent, {.title = _("Open audio file"),
                                       .purpose = settings.fc_guid_open_audio,
                                       .initial_folder = util_user_doc_filename().parent_path(),
-                                      .filters = {{_("All audio files"), "*.wav;*.mp3;*.ogg;*.aiff"}}});
+                                      .filters = {audio_file_filter()}});
 }
 
 } // namespace

@@ -15,6 +15,18 @@ Path profile_filename(const std::string& user_name, const Path& name) {
     return name.empty() ? folder : folder / name;
 }
 
+Path settings_filename() {
+    return util_config_filename("settings");
+}
+
+Path preferences_filename(const std::string& user_name) {
+    return profile_filename(user_name, "preferences");
+}
+
+Path user_picture_filename(const std::string& user_name) {
+    return profile_filename(user_name, "user-image.png");
+}
+
 Path update_download_filename(const Path& name) {
     const Path folder = util_config_filename("downloads");
     mkdir(folder.c_str(), 0700);

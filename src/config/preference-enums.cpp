@@ -118,11 +118,11 @@ const EnumTable<PreferencesCalibNPoints>& enum_table(PreferencesCalibNPoints) {
 const EnumTable<PreferencesEyeTracker>& enum_table(PreferencesEyeTracker) {
     using enum PreferencesEyeTracker;
     static const EnumTable<PreferencesEyeTracker> table{EYE_TRIBE,
-                                                        {{EYE_TRIBE, "eye_tribe", "The Eye Tribe"},
-                                                         {EYE_TECH, "eye_tech", "EyeTech"},
+                                                        {{EYE_TECH, "eye_tech", "EyeTech"},
                                                          {INTELLIGAZE, "intelligaze", "IntelliGaze"},
                                                          {IRISBOND, "irisbond", "Irisbond Duo"},
-                                                         {IRISBOND_HIRU, "irisbond_hiru", "Irisbond Hiru"}}};
+                                                         {IRISBOND_HIRU, "irisbond_hiru", "Irisbond Hiru"},
+                                                         {EYE_TRIBE, "eye_tribe", "The Eye Tribe"}}};
     return table;
 }
 

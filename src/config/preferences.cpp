@@ -5,8 +5,6 @@
 namespace koralu {
 namespace {
 
-constexpr const char* FILE_NAME = "preferences";
-
 using Names = std::vector<std::string>;
 
 // Every available name once, the preferred ones first.
@@ -48,7 +46,7 @@ void Preferences::set_machine_defaults(MachineDefaults machine) {
 void Preferences::load_from_file(const std::string& user_name) {
     // Reading into a copy spares the listeners a detour through the defaults.
     PreferenceValues values = default_values();
-    if (const auto file = KeyFile::load(profile_filename(user_name, FILE_NAME)))
+    if (const auto file = KeyFile::load(preferences_filename(user_name)))
         load_fields(values, *file);
     values.symbol_libs = in_preferred_order(machine_.symbol_libs, values.symbol_libs);
     PreferenceValues::operator=(values);
@@ -63,7 +61,7 @@ bool Preferences::save_to_file(const std::string& user_name) const {
         file.remove_key("Voice", "voice_name");
     if (music_folder().empty())
         file.remove_key("Multimedia", "music_folder");
-    return make_folder(profile_filename(user_name)) && file.save(profile_filename(user_name, FILE_NAME));
+    return make_folder(profile_filename(user_name)) && file.save(preferences_filename(user_name));
 }
 
 PreferenceValues Preferences::default_values() const {

@@ -9,10 +9,6 @@
 namespace koralu {
 namespace {
 
-Path settings_filename() {
-    return util_config_filename("settings");
-}
-
 std::string make_guid() {
     return "{" + string_upper(take_string(g_uuid_string_random())) + "}";
 }

@@ -7,20 +7,20 @@ namespace {
 
 constexpr const char* GROUP = "Desktop Entry";
 
-Path entry_filename() {
+} // namespace
+
+Path start_on_boot_filename() {
     return Path(g_get_user_config_dir()) / "autostart/koralu.desktop";
 }
 
-} // namespace
-
 bool get_start_on_boot() {
-    const auto entry = KeyFile::load(entry_filename());
+    const auto entry = KeyFile::load(start_on_boot_filename());
     return entry && !entry->get_bool(GROUP, "Hidden", false) &&
            entry->get_bool(GROUP, "X-GNOME-Autostart-enabled", true);
 }
 
 bool set_start_on_boot(bool start) {
-    const Path filename = entry_filename();
+    const Path filename = start_on_boot_filename();
     if (!start)
         return remove_path(filename);
     KeyFile entry;

@@ -5,6 +5,7 @@
 
 namespace koralu {
 
+Path start_on_boot_filename();
 // False too when the entry was switched off in the desktop's own settings.
 bool get_start_on_boot();
 // Writes or removes the entry at once.

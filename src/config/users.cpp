@@ -15,10 +15,6 @@ Path users_filename() {
     return util_config_filename("users");
 }
 
-Path picture_filename(const std::string& name) {
-    return profile_filename(name, "user-image.png");
-}
-
 bool is_user_name(const std::string& name) {
     return is_plain_file_name(name) && g_utf8_validate(name.c_str(), -1, nullptr);
 }
@@ -28,7 +24,7 @@ User make_user(const std::string& name, const Pixbuf& picture) {
 }
 
 User load_user(const std::string& name) {
-    const Path own = picture_filename(name);
+    const Path own = user_picture_filename(name);
     const Pixbuf picture = load_pixbuf(file_exists(own) ? own : util_resource_filename("user-images/default.png"));
     return make_user(name, picture ? picture : pixbuf_from_image(make_image(PICTURE_SIZE)));
 }
@@ -105,7 +101,7 @@ bool Users::change_user_image(const std::string& name, const Path& image_file) {
         return false;
     User pictured = make_user(name, picture);
     const auto png = encode_png(pictured.pixbuf);
-    if (!png || !util_set_file_contents(picture_filename(name), *png))
+    if (!png || !util_set_file_contents(user_picture_filename(name), *png))
         return false;
 
     *user = std::move(pictured);

@@ -59,10 +59,7 @@ public:
         dialog_.buttons().image_button("load", _("Load image from my computer"), [this] { choose_file(); });
         dialog_.cancel_ok(UiDialog::Order::OK_CANCEL).sensitive_when(has_selection_);
 
-        dialog_.drag_dest_set({Gtk::TargetEntry("text/uri-list")}, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY);
-        dialog_.signal_drag_data_received().connect([this](const Glib::RefPtr<Gdk::DragContext>&, int, int,
-                                                           const Gtk::SelectionData& data, guint,
-                                                           guint) { take_dropped(data); });
+        ui_on_files_dropped(dialog_, [this](const std::vector<Path>& files) { take_dropped(files); });
         terms_.changed.connect([this] { table_.search(terms_); });
         table_.item_selected.connect([this] { show_selection(); });
         table_.activated.connect([this] {
@@ -103,9 +100,8 @@ private:
         }
     }
 
-    void take_dropped(const Gtk::SelectionData& data) {
-        for (const Glib::ustring& uri : data.get_uris()) {
-            const Path file = take_string(g_filename_from_uri(uri.c_str(), nullptr, nullptr));
+    void take_dropped(const std::vector<Path>& files) {
+        for (const Path& file : files) {
             file_picture_ = Picture::from_file(file, LARGEST_PICTURE);
             if (file_picture_)
                 return dialog_.response(FILE_TAKEN);

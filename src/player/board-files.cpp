@@ -17,6 +17,10 @@ std::string shown(const Path& file) {
 
 } // namespace
 
+NWinFileFilter board_file_filter() {
+    return {_("Koralu boards"), std::string("*") + BOARD_SUFFIX};
+}
+
 std::string board_name(const Board& board) {
     return board.filename()().empty() ? _("New board") : shown(board.filename()().filename());
 }
@@ -64,7 +68,7 @@ bool BoardFiles::offer_to_save(bool cancellable) {
 
 std::optional<Path> BoardFiles::choose(NWinFileRequest request) {
     request.initial_folder = util_user_doc_filename();
-    request.filters = {{_("Koralu boards"), std::string("*") + BOARD_SUFFIX}};
+    request.filters = {board_file_filter()};
     return nwin_file_chooser(&window_, request);
 }
 

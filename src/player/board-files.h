@@ -11,6 +11,7 @@ class Settings;
 class Stage;
 
 inline constexpr char BOARD_SUFFIX[] = ".koralu";
+NWinFileFilter board_file_filter();
 
 class BoardFiles {
 public:

@@ -27,6 +27,7 @@ public:
     explicit SymbolIndex(I18nLang lang) : lang_(lang) {}
 
     void add(SymbolLibrarySymbol symbol);
+    int n_symbols() const { return static_cast<int>(entries_.size()); }
     // The number of pairs of a token and a symbol.
     int n_tokens() const { return n_tokens_; }
 

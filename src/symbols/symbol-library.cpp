@@ -11,7 +11,6 @@ using namespace library_format;
 constexpr std::uint64_t LARGEST_METADATA = 256 << 20;
 
 struct Contents {
-    int n_symbols;
     std::string full_name;
     std::string licence;
     SymbolIndex index;
@@ -31,9 +30,10 @@ std::optional<Contents> read_contents(const Path& folder, I18nLang lang, const s
     const auto file = read_metadata(folder);
     if (!file)
         return std::nullopt;
-    Contents contents{file->get_int("File", "n_symbols", 0), file->get_string("File", "full_name"),
-                      file->get_string("File", "licence"), SymbolIndex(lang)};
-    for (int number = 0; number < contents.n_symbols && !stop.stop_requested(); ++number) {
+    // The stored figure only bounds the numbers, which have gaps and need not begin at 0.
+    const int numbers_end = file->get_int("File", "n_symbols", 0);
+    Contents contents{file->get_string("File", "full_name"), file->get_string("File", "licence"), SymbolIndex(lang)};
+    for (int number = 0; number < numbers_end && !stop.stop_requested(); ++number) {
         const std::string group = symbol_group(number);
         // The id becomes a path. A gap in the numbers has no id at all.
         if (std::string id = file->get_string(group, "id"); is_plain_file_name(id))
@@ -57,7 +57,7 @@ void SymbolLibrary::load_async() {
                 [this](std::optional<Contents> contents) {
                     if (!contents)
                         return;
-                    n_symbols = contents->n_symbols;
+                    n_symbols = contents->index.n_symbols();
                     licence = std::move(contents->licence);
                     full_name = std::move(contents->full_name);
                     n_tokens = contents->index.n_tokens();

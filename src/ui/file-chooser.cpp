@@ -91,6 +91,10 @@ std::optional<Path> nwin_file_chooser(Gtk::Window* parent, const NWinFileRequest
     return std::nullopt;
 }
 
+NWinFileFilter audio_file_filter() {
+    return {_("All audio files"), "*.wav;*.mp3;*.ogg;*.aiff"};
+}
+
 std::optional<Path> util_dialog_load_picture(Gtk::Widget& parent, const std::string& purpose,
                                              const Path& initial_folder) {
     return nwin_file_chooser(
@@ -99,6 +103,18 @@ std::optional<Path> util_dialog_load_picture(Gtk::Widget& parent, const std::str
          .purpose = purpose,
          .initial_folder = initial_folder.empty() ? util_user_doc_filename() : initial_folder,
          .filters = {{_("All image formats"), "*.png;*.jpg;*.bmp;*.gif;"}, {_("All files"), "*.*"}}});
+}
+
+void ui_on_files_dropped(Gtk::Widget& widget, const std::function<void(const std::vector<Path>&)>& dropped) {
+    widget.drag_dest_set({Gtk::TargetEntry("text/uri-list")}, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY);
+    widget.signal_drag_data_received().connect(
+        [dropped](const Glib::RefPtr<Gdk::DragContext>&, int, int, const Gtk::SelectionData& data, guint, guint) {
+            std::vector<Path> files;
+            for (const Glib::ustring& uri : data.get_uris())
+                if (Path file = take_string(g_filename_from_uri(uri.c_str(), nullptr, nullptr)); !file.empty())
+                    files.push_back(std::move(file));
+            dropped(files);
+        });
 }
 
 } // namespace koralu

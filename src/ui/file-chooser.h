@@ -28,8 +28,13 @@ struct NWinFileRequest {
 // A name to save to is given only if it is new or the user has agreed to replace the file.
 std::optional<Path> nwin_file_chooser(Gtk::Window* parent, const NWinFileRequest& request);
 
+NWinFileFilter audio_file_filter();
+
 // Opens in the program's documents folder unless another is named.
 std::optional<Path> util_dialog_load_picture(Gtk::Widget& parent, const std::string& purpose,
                                              const Path& initial_folder = {});
+
+// Lets files be dropped on the widget. Of each drop, `dropped` is given those that are local, in their order.
+void ui_on_files_dropped(Gtk::Widget& widget, const std::function<void(const std::vector<Path>&)>& dropped);
 
 } // namespace koralu

@@ -81,7 +81,7 @@ TEST(SymbolLibrary, ReadsItsOwnLanguageAcrossGapsAndRefusesAnIdThatIsAPath) {
     SymbolLibrary library(folder, ES);
     load_and_wait(library);
     EXPECT_EQ(library.full_name() + library.licence(), "SetFree");
-    EXPECT_EQ(library.n_symbols(), 5);
+    EXPECT_EQ(library.n_symbols(), 2);
     EXPECT_EQ(library.n_tokens(), 4);
 
     SymbolResults results;

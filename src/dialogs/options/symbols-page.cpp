@@ -1,0 +1,46 @@
+#include "dialogs/options/preference-pages.h"
+#include "dialogs/options/reorder.h"
+#include "player/player.h"
+#include "symbols/symbol-libraries.h"
+#include "update/web-pages.h"
+
+namespace koralu {
+
+void fill_symbols_page(const UiForm& page, Preferences& draft, const Player& player) {
+    const UiForm section = page.section(_("Symbol libraries"));
+    section.label(_("Order the symbol libraries by preference") + std::string(":"));
+    UiTreeView& list = *Gtk::make_managed<UiTreeView>(Gtk::make_managed<UiCellRendererText>());
+    section.scrolled(list, {200, 230}).margins({.bottom = 10, .right = 40});
+    const auto name = section.label("", UiLabelStyle::BODY_HIGHLIGHT);
+    const auto counts = section.label("");
+    const auto licence = section.paragraph("", 400).margins({.right = 40});
+    const auto get_more = [&player] { open_web_page(WebPage::SYMBOLS, player.settings); };
+    page.link(_("Get more symbols"), get_more).at_end().margins({.left = 20});
+
+    // The preferences name only libraries that are installed.
+    const auto library = [&player](const std::string& id) -> const SymbolLibrary& {
+        return *player.symbol_libs.from_name(id);
+    };
+    const auto show = [=, &list, &draft] {
+        list.set_rows(ui_rows(draft.symbol_libs(), [&](const std::string& id) {
+            return library(id).full_name().empty() ? id : library(id).full_name();
+        }));
+        if (list.selected() < 0)
+            return;
+        const SymbolLibrary& shown = library(draft.symbol_libs().at(list.selected));
+        name->set_text(list.rows().at(list.selected).text);
+        counts->set_text(
+            string_printf("%d %s, %d %s. ", shown.n_symbols(), _("symbols"), shown.n_tokens(), _("words")));
+        licence->set_text(shown.licence());
+    };
+    ui_follow(list, show, draft.symbol_libs, list.selected);
+    // Some may still be loading.
+    for (const std::string& id : draft.symbol_libs())
+        ui_follow(list, show, library(id).full_name, library(id).n_tokens);
+
+    list.on_reorder([&draft](int from, int to) { draft.symbol_libs = reordered(draft.symbol_libs(), from, to); });
+    if (!list.rows().empty())
+        list.selected = 0;
+}
+
+} // namespace koralu
