@@ -21,7 +21,7 @@ public:
         int output = -1;
         Glib::spawn_async_with_pipes(
             "", std::vector<std::string>{"/usr/bin/python3", source_file("support/web-server.py"), folder_},
-            Glib::SPAWN_DEFAULT, {}, nullptr, &input_, &output);
+            Glib::SPAWN_DEFAULT, Glib::SlotSpawnChildSetup(), nullptr, &input_, &output);
         const Handle<FILE, fclose> ports(fdopen(output, "r"));
         EXPECT_EQ(fscanf(ports.get(), "%d %d", &port, &proxy_port), 2);
 
