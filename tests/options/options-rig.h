@@ -1,0 +1,46 @@
+// What the tests of the option dialogs share.
+#pragma once
+
+#include "config/folders.h"
+#include "config/users.h"
+#include "editor/editor-rig.h"
+
+namespace koralu::test {
+
+// A step that shows a group's page, works on it and presses the button.
+inline DialogAnswers::Step on_page(const std::string& group, const DialogAnswers::Step& step,
+                                   const std::string& button = "OK") {
+    return [=](Gtk::Dialog& dialog) {
+        choose(dialog, group);
+        run_for(50ms);
+        step(dialog);
+        click(dialog, button);
+    };
+}
+
+inline DialogAnswers::Step pick_file(const Path& file) {
+    return [=](Gtk::Dialog&) {
+        xdotool("key ctrl+l ctrl+a type --delay 1 " + file.string());
+        run_for(400ms);
+        xdotool("key Return");
+    };
+}
+
+// The list on the page, which comes after the list of groups.
+inline UiTreeView& page_list(Gtk::Dialog& dialog, int index = 0) {
+    return *find_all<UiTreeView>(dialog).at(index + 1);
+}
+
+inline void delete_row(UiTreeView& list, int row) {
+    dynamic_cast<UiCellRendererButton&>(*list.get_column(1)->get_first_cell()).clicked.emit(row);
+    run_for(50ms);
+}
+
+inline std::vector<std::string> texts_of(const UiRows& list) {
+    std::vector<std::string> texts;
+    for (const UiRow& row : list.rows())
+        texts.push_back(row.text);
+    return texts;
+}
+
+} // namespace koralu::test

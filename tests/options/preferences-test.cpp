@@ -1,0 +1,244 @@
+#include "bar/notes.h"
+#include "dialogs/options/config-gaze-calibration.h"
+#include "dialogs/options/key-names.h"
+#include "dialogs/options/preference-pages.h"
+#include "dialogs/options/preferences.h"
+#include "dialogs/options/user-words.h"
+#include "dialogs/options/voice-box.h"
+#include "language/dictionary.h"
+#include "options-rig.h"
+#include "pickers/color-view.h"
+#include "player/gaze-control.h"
+
+#include <set>
+
+namespace koralu::test {
+namespace {
+
+using Keys = std::set<std::string>;
+
+Keys keys_that_differ(const Preferences& one, const Preferences& other) {
+    Keys keys;
+    Preferences::each_field([&](FieldKey name, auto field) {
+        if ((one.*field)() != (other.*field)())
+            keys.insert(name.key);
+    });
+    return keys;
+}
+
+// Gives a control another value. False for a widget that is none, or has only the one.
+bool change(Gtk::Widget& widget) {
+    if (auto* toggle = dynamic_cast<Gtk::CheckButton*>(&widget)) {
+        const bool before = toggle->get_active();
+        toggle->clicked();
+        return toggle->get_active() != before;
+    }
+    if (auto* scale = dynamic_cast<UiHScale*>(&widget))
+        scale->set_value(scale->get_adjustment()->get_lower());
+    else if (auto* combo = dynamic_cast<UiComboBox*>(&widget); combo && combo->rows().size() > 1)
+        combo->selected = (combo->selected + 1) % int(combo->rows().size());
+    else if (auto* color = dynamic_cast<UiColorView*>(&widget))
+        color->swatch = Swatch{Color::rgb(0x123456)};
+    else
+        return false;
+    return true;
+}
+
+// On show or not.
+void visit_all(Gtk::Widget& widget, const std::function<void(Gtk::Widget&)>& visit) {
+    visit(widget);
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget); container && !dynamic_cast<UiComboBox*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            visit_all(*child, visit);
+}
+
+struct PreferencesDialog : EditorRig {
+    Preferences& live = player.preferences;
+    const Path words_file = profile_filename("User", "dictionary");
+
+    Preferences saved() const {
+        Preferences read = live;
+        read.load_from_file(player.users.active_user_name());
+        return read;
+    }
+    void run(std::initializer_list<DialogAnswers::Step> steps) {
+        DialogAnswers answers(steps);
+        dlg_preferences(player, nullptr);
+    }
+};
+
+void add_word(Gtk::Dialog& dialog, const std::string& word) {
+    find<UiEntry>(dialog).set_text(word);
+    find<UiEntry>(dialog).activate();
+}
+
+TEST_F(PreferencesDialog, EachControlEditsOneKeyAndOnlyTheseKeysNeedADialog) {
+    Preferences draft = live;
+    UserWords words(words_file);
+    UiDialog dialog(nullptr, "");
+    fill_communication_page(dialog.content, draft, player);
+    fill_access_page(dialog.content, draft, player);
+    fill_scanning_page(dialog.content, draft, player);
+    fill_appearance_page(dialog.content, draft);
+    fill_multimedia_page(dialog.content, draft, player);
+    fill_notes_page(dialog.content, draft, player, words);
+
+    Keys unreached;
+    Preferences::each_field([&](FieldKey name, auto) { unreached.insert(name.key); });
+    visit_all(dialog, [&](Gtk::Widget& widget) {
+        const Preferences before = draft;
+        if (!change(widget))
+            return;
+        const Keys changed = keys_that_differ(before, draft);
+        ASSERT_EQ(changed.size(), 1u) << text_of(widget);
+        EXPECT_TRUE(unreached.erase(*changed.begin()) || dynamic_cast<Gtk::RadioButton*>(&widget)) << *changed.begin();
+    });
+    std::erase_if(unreached,
+                  [](const auto& key) { return key.starts_with("gaze_calib_") || key.starts_with("keybd_"); });
+    EXPECT_EQ(unreached,
+              (Keys{"voice_source", "joystick_guid", "scan_feedback_sound_filename", "libraries", "music_folder"}));
+}
+
+TEST_F(PreferencesDialog, OnlyOkKeepsAnything) {
+    live.joystick_guid = std::string("{UNPLUGGED}");
+    live.music_volume = 5;
+    const Preferences before = live;
+    run({[](Gtk::Dialog& dialog) {
+             click(dialog, "Use defaults");
+             click(dialog, "Text only");
+             click(dialog, "Cancel");
+         },
+         press("Yes")});
+    EXPECT_EQ(keys_that_differ(before, live), Keys{});
+    EXPECT_FALSE(file_exists(preferences_filename("User")));
+
+    int announced = 0;
+    live.changed.connect([&] { ++announced; });
+    run({on_page("Access",
+                 [](Gtk::Dialog& dialog) {
+                     click(dialog, "Navigation");
+                     EXPECT_FALSE(try_find<UiNotebookTab>(dialog, "Mouse"));
+                     click(dialog, "Capture");
+                     find<UiLabel>(dialog, "W");
+                 }),
+         send("key w")});
+    EXPECT_EQ(keys_that_differ(before, live), (Keys{"access_mode", "keybd_nav_up_key", "joystick_guid"}));
+    EXPECT_EQ(keys_that_differ(saved(), live), Keys{});
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(PreferencesDialog, AFailedSaveIsToldAndHoldsForThisRun) {
+    ASSERT_TRUE(make_folder(preferences_filename("User")));
+    run({on_page("Communication", press("Direct")),
+         read_and("Could not create " + preferences_filename("User").string())});
+    EXPECT_EQ(live.comm_mode(), PreferencesCommMode::DIRECT);
+}
+
+TEST_F(PreferencesDialog, AVoiceIsItsEngineAndNameAndOutlastsASlowListing) {
+    auto& system = dynamic_cast<FakeSpeechEngine&>(player.sapi);
+    system.voices = Texts{};
+    Preferences draft = live;
+    draft.voice_source = PreferencesVoiceSource::SAPI;
+    draft.voice_name = std::string("Second");
+    draft.voice_rate = 3;
+    VoiceBox box(draft, player.baratinoo, system);
+    EXPECT_EQ(box.selected(), 2);
+
+    system.voices = Texts{"First", "Second"};
+    EXPECT_TRUE(run_until([&] { return box.selected() == 3; }));
+    box.try_out("a [b");
+    EXPECT_EQ(system.spoken.at(0).markup + system.spoken.at(0).voice, "a [[bSecond");
+    EXPECT_EQ(system.rate, 3);
+    EXPECT_EQ(system.voice(), "First");
+
+    draft.set_default_values();
+    EXPECT_TRUE(run_until([&] { return box.selected() == 0; }));
+    EXPECT_EQ(keys_that_differ(draft, live), Keys{});
+}
+
+TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
+    for (const char* text : {"hello", "goodbye"})
+        ASSERT_TRUE(player.notes.add(NotesNote({{text, {}}})));
+    run({on_page("Notes and dictionary", press("Export"), "Cancel"), pick_file(scratch("backup"))});
+
+    ASSERT_EQ(player.users.create_user("Ana"), UserResult::DONE);
+    player.users.set_active_user("Ana");
+    ASSERT_TRUE(util_set_file_contents(scratch("junk.knt"), "no notes"));
+    const auto import_twice_and_delete_one = [](Gtk::Dialog& dialog) {
+        EXPECT_FALSE(find(dialog, "Export").is_sensitive());
+        click(dialog, "Import");
+        click(dialog, "Import");
+        delete_row(page_list(dialog), 0);
+        EXPECT_EQ(texts_of(page_list(dialog)), Texts{"goodbye"});
+    };
+    run({on_page("Notes and dictionary", import_twice_and_delete_one, "Cancel"), pick_file(scratch("junk.knt")),
+         press("Yes"), read_and("Could not open"), pick_file(scratch("backup.knt")), press("Yes"), press("Yes")});
+    player.load_notes();
+    EXPECT_EQ(player.notes.count(), 1);
+}
+
+TEST_F(PreferencesDialog, WordsAreWrittenOnOkAndPredictedAtOnce) {
+    ASSERT_TRUE(util_set_file_contents(words_file, "[user]\nold\nxyzzy\n"));
+    const auto edit = [](Gtk::Dialog& dialog) {
+        for (const char* word : {"XYZZY", " ", "Xyzñu"})
+            add_word(dialog, word);
+        delete_row(page_list(dialog, 1), 0);
+    };
+    run({on_page("Notes and dictionary", edit, "Cancel"), read_and("'XYZZY' is already")});
+    EXPECT_EQ(read_file(words_file), "[user]\nold\nxyzzy\n");
+    run({on_page("Notes and dictionary", edit), press("OK")});
+    EXPECT_EQ(read_file(words_file), "[user]\nxyzzy\nXyzñu\n");
+    EXPECT_TRUE(run_until([&] { return player.dictionary.search("xyz").size() == 2; }));
+}
+
+TEST_F(PreferencesDialog, ADictionaryThatCouldNotBeReadIsNotRewritten) {
+    ASSERT_TRUE(make_folder(words_file));
+    UserWords words(words_file);
+    ASSERT_TRUE(remove_path(words_file) && util_set_file_contents(words_file, "[user]\nprecious\n"));
+    words.add("new");
+    DialogAnswers answers{read_and("Could not open")};
+    words.save(nullptr);
+    EXPECT_EQ(read_file(words_file), "[user]\nprecious\n");
+}
+
+TEST_F(PreferencesDialog, TheCalibrationOffersWhatItsTrackerCanAndLeavesItRunning) {
+    using enum PreferencesEyeTracker;
+    live.access_gaze_enabled = true;
+    live.gaze_calib_sample_time = 5;
+    for (const auto& [tracker, counts, has_look] :
+         {std::tuple{EYE_TRIBE, "9 12 16 ", true}, {IRISBOND, "5 9 16 ", false}}) {
+        live.gaze_tracker = tracker;
+        player.gaze.update();
+        DialogAnswers answers{[&, counts = counts, has_look = has_look](Gtk::Dialog& dialog) {
+            std::string offered;
+            for (auto* radio : find_all<UiRadioButton>(dialog))
+                offered += text_of(*radio) + " ";
+            EXPECT_EQ(offered, counts);
+            EXPECT_EQ(try_find(dialog, "(No image)") != nullptr, has_look);
+            screenshot(dialog, std::string("calibration-") + (has_look ? "look" : "plain"));
+            click(dialog, "Use defaults");
+            click(dialog, "Cancel");
+        }};
+        dlg_config_gaze_calibration(player, nullptr);
+    }
+
+    DialogAnswers answers{work(press("16"), UiDialog::OK)};
+    bool restarted = false;
+    Connections watch;
+    watch += player.gaze.manager().changed.connect([&] { restarted = true; });
+    dlg_config_gaze_calibration(player, nullptr);
+    EXPECT_FALSE(restarted);
+    EXPECT_EQ(saved().gaze_calib_n_points(), PreferencesCalibNPoints::N_16);
+    EXPECT_EQ(saved().gaze_calib_sample_time(), 5);
+}
+
+TEST(KeyNames, ReadAsOnTheKeyboard) {
+    const std::pair<unsigned, const char*> cases[] = {
+        {GDK_KEY_Return, "Enter"}, {GDK_KEY_KP_Enter, "Numpad Enter"}, {GDK_KEY_dead_acute, "Acute"},
+        {GDK_KEY_KP_0, "KP 0"},    {GDK_KEY_Page_Down, "Page Down"},   {0, ""}};
+    for (const auto& [key, name] : cases)
+        EXPECT_EQ(keyval_title_name(key), name);
+}
+
+} // namespace
+} // namespace koralu::test
