@@ -49,6 +49,11 @@ Glib::RefPtr<Gtk::FileFilter> make_filter(const NWinFileFilter& wanted) {
     return filter;
 }
 
+bool has_suffix(const Path& file, const NWinFileRequest& request) {
+    const std::string name = string_make_valid(file.string());
+    return (request.suffix_minds_case ? name : string_lower(name)).ends_with(request.suffix);
+}
+
 bool may_write(Gtk::Window& parent, const Path& file) {
     const std::string name = string_make_valid(file.filename().string());
     return !file_exists(file) ||
@@ -81,7 +86,7 @@ std::optional<Path> nwin_file_chooser(Gtk::Window* parent, const NWinFileRequest
         Path chosen = chooser.get_filename();
         if (chosen.empty())
             continue;
-        if (saving && !string_lower(string_make_valid(chosen.string())).ends_with(request.suffix))
+        if (saving && !has_suffix(chosen, request))
             chosen += request.suffix;
         if (!saving || may_write(chooser, chosen)) {
             remember_folder(request.purpose, chosen.parent_path());

@@ -23,6 +23,7 @@ struct NWinFileRequest {
     Path initial_folder = {}; // For as long as none is remembered.
     std::vector<NWinFileFilter> filters = {};
     std::string suffix = {}; // Such as ".pdf": appended to a name to save to that lacks it.
+    bool suffix_minds_case = false;
 };
 
 // A name to save to is given only if it is new or the user has agreed to replace the file.

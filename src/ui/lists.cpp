@@ -1,5 +1,7 @@
 #include "ui/lists.h"
 
+#include "ui/wheel.h"
+
 namespace koralu {
 namespace {
 
@@ -66,6 +68,7 @@ void UiRows::on_chosen(const Gtk::TreePath& path) {
 UiComboBox::UiComboBox(Size size, UiCellRenderer* renderer) : renderer_(*renderer) {
     ui_add_style(*this, "ui-bare");
     ui_add_style(*this, "ui-combo");
+    ui_leave_wheel_to_page(*this);
     set_size_request(size.width, size.height);
     set_model(store_);
     draw_with(*this, renderer_, true);

@@ -1,6 +1,7 @@
 #include "ui/scale.h"
 
 #include "base/text.h"
+#include "ui/wheel.h"
 
 #include <cmath>
 
@@ -16,6 +17,7 @@ UiHScale::UiHScale(const UiRange& range)
     : Gtk::Scale(Gtk::Adjustment::create(range.lower, range.lower, range.upper, range.step, range.page)) {
     ui_add_style(*this, "ui-bare");
     ui_add_style(*this, "ui-scale");
+    ui_leave_wheel_to_page(*this);
     set_draw_value(false);
     set_digits(range.step == std::floor(range.step) ? 0 : 1);
     set_round_digits(get_digits());

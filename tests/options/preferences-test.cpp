@@ -127,6 +127,20 @@ TEST_F(PreferencesDialog, OnlyOkKeepsAnything) {
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(PreferencesDialog, TheWheelScrollsThePageAndEditsNothing) {
+    const Preferences before = live;
+    run({on_page("Communication", [](Gtk::Dialog& dialog) {
+        const auto page = find<UiScrolledWindow>(dialog).get_vadjustment();
+        for (Gtk::Widget* control : std::initializer_list<Gtk::Widget*>{&find<UiHScale>(dialog), &find<VoiceBox>(dialog)}) {
+            xdotool(move_to(*control) + "click 5");
+            EXPECT_TRUE(run_until([&] { return page->get_value() > 0; }));
+            page->set_value(0);
+            run_for(100ms);
+        }
+    })});
+    EXPECT_EQ(keys_that_differ(before, live), Keys{});
+}
+
 TEST_F(PreferencesDialog, AFailedSaveIsToldAndHoldsForThisRun) {
     ASSERT_TRUE(make_folder(preferences_filename("User")));
     run({on_page("Communication", press("Direct")),
@@ -157,8 +171,9 @@ TEST_F(PreferencesDialog, AVoiceIsItsEngineAndNameAndOutlastsASlowListing) {
 }
 
 TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
+    const auto picture = Picture::from_file(util_resource_filename("user-images/default.png"), {100, 100});
     for (const char* text : {"hello", "goodbye"})
-        ASSERT_TRUE(player.notes.add(NotesNote({{text, {}}})));
+        ASSERT_TRUE(player.notes.add(NotesNote({NotesNoteToken{text, picture}})));
     run({on_page("Notes and dictionary", press("Export"), "Cancel"), pick_file(scratch("backup"))});
 
     ASSERT_EQ(player.users.create_user("Ana"), UserResult::DONE);
@@ -168,6 +183,7 @@ TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
         EXPECT_FALSE(find(dialog, "Export").is_sensitive());
         click(dialog, "Import");
         click(dialog, "Import");
+        screenshot(dialog, "notes");
         delete_row(page_list(dialog), 0);
         EXPECT_EQ(texts_of(page_list(dialog)), Texts{"goodbye"});
     };

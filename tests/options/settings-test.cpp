@@ -34,9 +34,9 @@ TEST_F(SettingsDialog, TheLockIsKeptUntilItsEntryIsEdited) {
 
 TEST_F(SettingsDialog, OnlyOkKeepsAnythingAndItSparesWhatWasWrittenMeanwhile) {
     const auto edit = [this](Gtk::Dialog& dialog) {
-        choose(dialog, "Galego");
+        test::choose(dialog, "Galego");
         click(dialog, "Start program when the computer boots");
-        choose(dialog, "Connection");
+        test::choose(dialog, "Connection");
         click(dialog, "Use proxy server");
         find_all<UiEntry>(dialog).at(1)->set_text("8081x");
         settings.last_update_check = 7;
@@ -98,7 +98,7 @@ TEST_F(UsersDialog, RowsFollowTheFoldersAndClosingSwitchesNobody) {
     ASSERT_TRUE(util_set_file_contents(profile_filename("Blocked"), "no folder"));
     run({work([](Gtk::Dialog& dialog) {
              auto& view = find<UiIconView>(dialog);
-             choose(dialog, "Ana");
+             test::choose(dialog, "Ana");
              click(dialog, "Rename");
              EXPECT_EQ(texts_of(view), (Texts{"User", "Ana"}));
              click(dialog, "Rename");
@@ -108,7 +108,7 @@ TEST_F(UsersDialog, RowsFollowTheFoldersAndClosingSwitchesNobody) {
     EXPECT_EQ(users.active_user_name()(), "User");
 
     run({work([](Gtk::Dialog& dialog) {
-             choose(dialog, "Eva");
+             test::choose(dialog, "Eva");
              click(dialog, "Remove");
              EXPECT_EQ(texts_of(find<UiIconView>(dialog)), Texts{"User"});
          }),

@@ -15,7 +15,9 @@ GroupPages::GroupPages(const UiForm& side, const UiForm& body, Size page_size)
 UiForm GroupPages::add(const std::string& name, const std::string& icon) const {
     const UiForm holder = UiForm::make_column(0);
     const UiForm page = UiForm::make_column(30).border(20);
-    holder.scrolled(*page, page_size_).expand()->set_propagate_natural_height(page_size_.height < 0);
+    const auto scrolled = holder.scrolled(*page, page_size_).expand();
+    scrolled->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+    scrolled->set_propagate_natural_height(page_size_.height < 0);
     notebook_->append_page(*holder);
 
     std::vector<UiRow> groups = list_->rows();

@@ -4,6 +4,9 @@ namespace koralu {
 
 VoiceBox::VoiceBox(Preferences& draft, SpeechEngine& baratinoo, SpeechEngine& sapi)
     : draft_(draft), baratinoo_(baratinoo), sapi_(sapi) {
+    // So the list drops down. Laid over the box, as short lists are, one this long would begin with a blank.
+    set_wrap_width(1);
+
     // The engine and the name change one after the other, and only together are they a voice.
     const auto refresh = sigc::track_obj(
         [this] {
