@@ -20,8 +20,7 @@ constexpr std::pair<Action, WebPage> WEB_ACTIONS[] = {
 
 } // namespace
 
-Online::Online(Player& player, Actions& actions)
-    : player_(player), began_as_first_run_(player.settings.first_run), pause_(player.clock) {
+Online::Online(Player& player, Actions& actions) : player_(player), pause_(player.clock) {
     for (const auto& [action, page] : WEB_ACTIONS)
         actions.on(action, [this, page = page] { open_web_page(page, player_.settings); });
     actions.on(Action::UPDATE, [this] { dlg_update_run(player_, player_.window, DlgUpdateMode::CHECK_NOW); });
@@ -36,14 +35,16 @@ Online::Online(Player& player, Actions& actions)
 }
 
 void Online::greet_on_first_run() {
-    if (player_.settings.first_run)
-        dlg_update_run(player_, player_.window, DlgUpdateMode::FIRST_RUN);
+    if (!player_.settings.first_run)
+        return;
+    greeted_ = true;
+    dlg_update_run(player_, player_.window, DlgUpdateMode::FIRST_RUN);
 }
 
 void Online::start() {
     if (player_.settings.first_run)
         show_later();
-    else if (!began_as_first_run_ && player_.update.check_is_due(g_get_real_time()))
+    else if (!greeted_ && player_.update.check_is_due(g_get_real_time()))
         connections_ += player_.update.check_async([this] {
             if (!player_.update.failed())
                 show_later();

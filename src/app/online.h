@@ -21,7 +21,7 @@ private:
     void show_what_is_due();
 
     Player& player_;
-    const bool began_as_first_run_;
+    bool greeted_ = false; // That dialog makes its own check.
     bool dialog_waits_ = false;
     Timer pause_;
     Connections connections_;

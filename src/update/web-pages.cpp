@@ -23,7 +23,7 @@ constexpr Place PLACES[] = {
     {WebPage::COMMUNITY, "community", "community/", "comunidad/"},
     {WebPage::SYMBOLS, "symbols", "symbols/", "pictogramas/"},
     {WebPage::SHARING, "sharing", "share/", "comparte/"},
-    {WebPage::COMPANION, "companion", "", ""},
+    {WebPage::COMPANION, "companion", "lintor/", "lintor/"},
 };
 
 std::string distributor_address(WebPage page, I18nLang language, const ServiceConfig& config) {
