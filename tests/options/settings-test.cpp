@@ -16,10 +16,10 @@ struct SettingsDialog : EditorRig {
 };
 
 DialogAnswers::Step type_password(const std::string& keys) {
-    return on_page("General", [=](Gtk::Dialog& dialog) {
+    return [=](Gtk::Dialog& dialog) {
         find<UiEntry>(dialog).grab_focus();
-        xdotool("key End " + keys);
-    });
+        xdotool("key End " + keys + " Return");
+    };
 }
 
 TEST_F(SettingsDialog, TheLockIsKeptUntilItsEntryIsEdited) {
