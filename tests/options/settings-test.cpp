@@ -50,6 +50,9 @@ TEST_F(SettingsDialog, OnlyOkKeepsAnythingAndItSparesWhatWasWrittenMeanwhile) {
     EXPECT_EQ(settings.language(), I18nLang::GL);
     EXPECT_EQ(settings.proxy_port(), 8081);
     EXPECT_EQ(settings.last_update_check(), 7);
+
+    run({on_page("General", press("Start program when the computer boots"))});
+    EXPECT_FALSE(get_start_on_boot());
 }
 
 TEST_F(SettingsDialog, AStyleGoesWithItsFileEvenOnCancel) {
