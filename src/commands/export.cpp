@@ -19,7 +19,7 @@ constexpr std::size_t LONGEST_PAGE_NAME = 180;
 Path capture_filename(Player& player) {
     const auto now = Glib::DateTime::create_now_local();
     const Path folder = util_user_doc_filename(_("Captures")) / to_plain_file_name(player.users.active_user_name()()) /
-                        now.format("%Y_%m_%d").raw() / Path(player.board().filename).filename();
+                        now.format("%Y_%m_%d").raw() / player.board().filename()().filename();
     const std::string page = util_ellipsize_string(player.page().name(), LONGEST_PAGE_NAME);
     return folder / to_plain_file_name(now.format("%H_%M_%S-").raw() + page + ".pdf");
 }
