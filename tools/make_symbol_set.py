@@ -11,11 +11,12 @@ import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from make_pictures import render, sheet_pictures
+from make_pictures import SVG, render, sheet_pictures
 
 EMOJI = "usr/share/rubygems-integration/all/gems/gemojione-*/assets/svg/*.svg"
 CLDR = "usr/share/unicode/cldr/common"
-SKIN_TONE = re.compile("1F3F[B-F]")
+# The skin tones, and the revolver: CLDR calls it a water pistol, so it would be offered to whoever wants water.
+LEFT_OUT = re.compile("1F3F[B-F]|1F52B")
 # The pictures' file names leave out the joiner and the variation selector.
 INVISIBLE = "\u200d\ufe0f"
 
@@ -33,11 +34,13 @@ def emoji_names(root, language):
 
 
 def emoji_document(source):
-    return source.read_bytes().replace(b"<svg ", b'<svg width="500" height="500" ', 1)
+    """Gives the picture a margin like that of our drawings, in which a selection can show."""
+    frame = f'<svg xmlns="{SVG}" width="500" height="500"><svg x="20" y="20" width="460" height="460" '
+    return source.read_bytes().replace(b"<svg ", frame.encode(), 1) + b"</svg>"
 
 
 def update_picture(target, source, document):
-    if not target.exists() or target.stat().st_mtime < source.stat().st_mtime:
+    if not target.exists() or target.stat().st_mtime < max(source.stat().st_mtime, os.path.getmtime(__file__)):
         # A run that is interrupted must not leave half a picture that looks up to date.
         draft = target.with_suffix(".draft")
         render(document, draft, os.environ)
@@ -56,7 +59,7 @@ def main():
     names = {language: emoji_names(args.root, language) for language in header[1:]}
     pictures = {path.name: (args.sheet, document) for path, document in sheet_pictures(args.sheet)}
     for source in sorted(args.root.glob(EMOJI)):
-        if source.stem in names["en"] and not SKIN_TONE.search(source.stem):
+        if source.stem in names["en"] and not LEFT_OUT.search(source.stem):
             pictures[source.stem] = source, emoji_document(source)
 
     core = {}

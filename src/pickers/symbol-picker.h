@@ -5,7 +5,8 @@
 
 namespace koralu {
 
-// Cell 0 is the current picture, or a cross. The results follow, and after them a cross if cell 0 is none.
+// Cell 0 is the current picture, the results follow, and a cross ends the row. Without a current picture the cross
+// takes its place.
 class UiSymbolPicker : public UiSymbolCells {
 public:
     explicit UiSymbolPicker(const SymbolLibraries& libraries, int n_visible = 5);

@@ -32,16 +32,20 @@ void remember_folder(const std::string& purpose, const Path& folder) {
         g_warning("Cannot write %s", folders_file().c_str());
 }
 
+// GTK's own patterns mind the case, so "*.png" becomes "*.[pP][nN][gG]". A custom filter is no way out: gtkmm's
+// crashes when GTK completes a typed name.
+std::string in_either_case(const std::string& pattern) {
+    std::string either;
+    for (const char c : pattern)
+        either += g_ascii_isalpha(c) ? string_printf("[%c%c]", g_ascii_tolower(c), g_ascii_toupper(c)) : std::string{c};
+    return either;
+}
+
 Glib::RefPtr<Gtk::FileFilter> make_filter(const NWinFileFilter& wanted) {
     const auto filter = Gtk::FileFilter::create();
     filter->set_name(wanted.name);
-    const auto patterns = string_split(string_lower(wanted.patterns), ';');
-    filter->add_custom(Gtk::FILE_FILTER_DISPLAY_NAME, [patterns](const Gtk::FileFilter::Info& file) {
-        const std::string name = string_lower(file.display_name.raw());
-        return std::ranges::any_of(patterns, [&](const std::string& pattern) {
-            return pattern == "*.*" || g_pattern_match_simple(pattern.c_str(), name.c_str());
-        });
-    });
+    for (const std::string& pattern : string_split(wanted.patterns, ';'))
+        filter->add_pattern(pattern == "*.*" ? "*" : in_either_case(pattern));
     return filter;
 }
 

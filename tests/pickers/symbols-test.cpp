@@ -113,6 +113,19 @@ TEST_F(SymbolPickers, TypingDescribesTheFirstHitAndNothingCannotBeConfirmed) {
     EXPECT_EQ(pick("dog"), -1);
 }
 
+TEST_F(SymbolPickers, AFileWhoseNameIsTypedIsTaken) {
+    put_file(scratch("photo.png"), plain_png(0xABCDEF));
+    DialogAnswers answers{press("Load image from my computer"), [](Gtk::Dialog& dialog) {
+                              run_for(500ms);
+                              xdotool("type " + scratch("photo.png").string());
+                              run_for(500ms); // Lets GTK complete the name, which runs the filter.
+                              auto* open = dialog.get_widget_for_response(Gtk::RESPONSE_ACCEPT);
+                              EXPECT_TRUE(run_until([&] { return open->is_sensitive(); }));
+                              xdotool("key Return");
+                          }};
+    EXPECT_EQ(pick(""), 0xABCDEF);
+}
+
 TEST_F(SymbolPickers, TheFirstImageOfADropIsTaken) {
     put_file(scratch("notes.txt"), "no image");
     put_file(scratch("my photo.png"), plain_png(0xABCDEF, 700));

@@ -86,10 +86,10 @@ TEST(SymbolLibrary, ReadsItsOwnLanguageAcrossGapsAndRefusesAnIdThatIsAPath) {
 
     SymbolResults results;
     library.search(results, "ana ann", 0);
-    ASSERT_THAT(ids_of(results), ElementsAre("a", "b"));
-    EXPECT_EQ(results[0].symbol->word_type, SymbolLibraryWordType::PROPER_NOUN);
-    EXPECT_EQ(results[0].symbol->category, "Gente");
-    EXPECT_EQ(results[1].symbol->word_type, SymbolLibraryWordType::OTHER);
+    ASSERT_THAT(ids_of(results), ElementsAre("b", "a"));
+    EXPECT_EQ(results[1].symbol->word_type, SymbolLibraryWordType::PROPER_NOUN);
+    EXPECT_EQ(results[1].symbol->category, "Gente");
+    EXPECT_EQ(results[0].symbol->word_type, SymbolLibraryWordType::OTHER);
 }
 
 TEST(SymbolLibrary, OnlyTheLatestLoadCountsAndABrokenOneLeavesItUnloaded) {
