@@ -99,7 +99,7 @@ double seconds_to_edit(int n_pages) {
 }
 
 TEST(Speed, OfTheProgram) {
-    REGISTER
+    register_real_classes();
     report_ratio("editing a cell, 200 pages / 2 pages", seconds_to_edit(200), seconds_to_edit(2), 1.5);
 
     const std::vector<std::string> play{scratch("board.koralu"), "--play"};

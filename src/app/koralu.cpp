@@ -15,7 +15,14 @@ Koralu::Koralu(Player& player) : actions(player), player_(player) {
 }
 
 void Koralu::start(const Launch& launch) {
+    // The dialog of the first run may start an installer, and the program then makes way for it.
+    bool quitting = false;
+    Connections listening;
+    listening += player_.quit_wanted.connect([&] { quitting = true; });
     online_.start();
+    if (quitting)
+        return;
+
     player_.modes.start(launch.edit);
     player_.window.show();
     player_.voice.prepare();

@@ -39,8 +39,8 @@ void GazeControl::calibrate(bool auto_close) {
 }
 
 void GazeControl::set_screen(const GazeScreen& screen) {
-    screen_ = screen;
-    if (manager_)
+    const GazeScreen before = std::exchange(screen_, screen);
+    if (manager_ && (before.index != screen.index || before.pixels != screen.pixels))
         manager_->set_screen(screen);
 }
 

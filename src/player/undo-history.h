@@ -12,7 +12,7 @@ public:
     static constexpr std::size_t MOST_ENTRIES = 50;
     // Cells are nearly all that a snapshot weighs, and this many take about 256 MiB. Counting them keeps the bound
     // from depending on whatever else the program has loaded.
-    static constexpr std::size_t MOST_CELLS = 200'000;
+    static constexpr std::size_t MOST_CELLS = 60'000;
 
     explicit UndoHistory(std::size_t most_cells = MOST_CELLS) : most_cells_(most_cells) {}
 

@@ -39,7 +39,9 @@ struct Playing : testing::Test, TestPlayer {
     std::shared_ptr<Command> say() {
         return step([this] { player.bar.add("hello", {}, BarTokenType::WORDS); });
     }
-    bool save_note(const std::string& text) { return player.notes.add(NotesNote(std::vector{NotesNoteToken{text, {}}})); }
+    bool save_note(const std::string& text) {
+        return player.notes.add(NotesNote(std::vector{NotesNoteToken{text, {}}}));
+    }
 
     std::string done;
 };

@@ -12,7 +12,7 @@ constexpr unsigned HOME = 0xFFF0E0, SECOND = 0xE0F0FF, APPLE = 0xE01010, BANANA 
 // Home has "apple", "banana", Read and a cell that speaks and jumps; the second page leads back.
 struct MainRoad : testing::Test {
     MainRoad() {
-        REGISTER
+        register_real_classes();
         board = make_board(2, 4);
         Page &home = *board->page_list.home_page(), &second = *board->page_list.add_page("Second");
         fill_cell(home, 0, 0, "apple").picture = plain_picture(APPLE);

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "base/paths.h"
+#include "commands/register.h"
 #include "config/preferences.h"
 #include "config/settings.h"
 #include "config/users.h"
 #include "model/board.h"
 #include "support/run-tests.h"
 #include "support/widgets.h"
+#include "text-content/register.h"
 #include "view/page-layout.h"
 
 namespace koralu::test {
@@ -85,8 +87,15 @@ inline void install(const Settings& settings, const Preferences& preferences = P
     EXPECT_TRUE(settings.save_to_file() && preferences.save_to_file(Users().active_user_name()));
 }
 
+// Those of the program, for building a board that it is to open.
+inline void register_real_classes() {
+    text_content_register_types();
+    command_register_types();
+}
+
 // A command as a board file describes it, such as `command("CmdJump", {{"page_index", "1"}})`.
-inline std::shared_ptr<Command> command(const std::string& type_name, const std::map<std::string, std::string>& keys = {}) {
+inline std::shared_ptr<Command> command(const std::string& type_name,
+                                        const std::map<std::string, std::string>& keys = {}) {
     BoardBoardFile file;
     for (const auto& [key, value] : keys)
         file.key_file.set_string("Command", key, value);
@@ -113,7 +122,8 @@ inline std::string move_to(const Rect& box) {
 
 // The leftmost place in the area that has exactly this colour.
 inline std::optional<int> find_color(const Rect& area, unsigned rrggbb) {
-    const Pixbuf shot = Gdk::Pixbuf::create(Gdk::Window::get_default_root_window(), area.x, area.y, area.width, area.height);
+    const Pixbuf shot =
+        Gdk::Pixbuf::create(Gdk::Window::get_default_root_window(), area.x, area.y, area.width, area.height);
     for (int x = 0; x < area.width; ++x)
         for (int y = 0; y < area.height; ++y) {
             const guint8* rgb = shot->get_pixels() + y * shot->get_rowstride() + x * shot->get_n_channels();
