@@ -147,9 +147,11 @@ void UiTreeView::on_reorder(std::function<void(int, int)> moved) {
 
 void UiTreeView::show_selected() {
     if (!has_selected())
-        get_selection()->unselect_all();
-    else if (!get_selection()->is_selected(path_to(selected())))
+        return get_selection()->unselect_all();
+    if (!get_selection()->is_selected(path_to(selected()))) {
         set_cursor(path_to(selected()));
+        scroll_to_row(path_to(selected())); // The cursor alone scrolls only a list that is on show already.
+    }
 }
 
 // GTK moves a row by copying and deleting it, and the selection that is lost on the way is not reported.

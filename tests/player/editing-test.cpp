@@ -9,11 +9,6 @@ namespace {
 
 using enum GridEdit;
 
-struct FakeJumpBack : Registered<FakeJumpBack, Command> {
-    static constexpr Type TYPE{"CmdJumpBack", CommandPackage::PAGES, "Jump back", "", "jump_back", "Back"};
-    void execute(Player&, Cell&) override {}
-};
-
 struct Editing : testing::Test, TestPlayer {
     Cell& select(int row, int col) {
         player.page().selected_cell = player.page().cell_covering(row, col);
@@ -44,7 +39,6 @@ bool is_tiled(const Page& page) {
 }
 
 TEST_F(Editing, RandomEditsKeepTheGridWholeAndUndoAndRedoExactly) {
-    Registry<Command>::add<FakeJumpBack>();
     for (unsigned seed = 0; seed < 20; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
@@ -182,7 +176,6 @@ TEST_F(Editing, TheClipboardOutlivesItsBoardAndEachPasteIsANewCell) {
 }
 
 TEST_F(Editing, ANewPageLeadsBackEvenWithoutAStyleForThat) {
-    Registry<Command>::add<FakeJumpBack>();
     CellStyleList& styles = player.board().style->cell_style_list;
     const auto bound = styles.style_from_command_type("CmdJumpBack");
     EXPECT_EQ(player.add_page_full("A").cell_at(0, 0)->style(), bound);
