@@ -4,6 +4,7 @@
 #include "dialogs/editor/cell-shadow.h"
 #include "dialogs/editor/edit-cell.h"
 #include "dialogs/editor/quick-insert.h"
+#include "draw/fonts.h"
 #include "model/board.h"
 #include "pickers/pick-symbol.h"
 #include "pickers/text-input.h"

@@ -11,6 +11,7 @@
 #include "pickers/pages.h"
 #include "pickers/pick-symbol.h"
 #include "pickers/symbol-picker.h"
+#include "player/player.h"
 #include "ui/dialog.h"
 
 namespace koralu {
