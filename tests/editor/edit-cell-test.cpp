@@ -59,7 +59,7 @@ TEST_F(EditCell, TheControlsFollowTheKindOfContent) {
              screenshot(dialog, "edit-cell-date");
              choose_content(dialog, "Text");
              EXPECT_EQ(find<UiEntry>(dialog).get_text() + cell.text(), "");
-             EXPECT_FALSE(cell.text_alpha());
+             EXPECT_FALSE(cell.text_alpha() || cell.picture());
          })},
          Texts(3, "change type of cell content"));
 }
@@ -67,7 +67,7 @@ TEST_F(EditCell, TheControlsFollowTheKindOfContent) {
 TEST_F(EditCell, PresetShowsTheStyleThatItAppliesAndACustomOneIsKeptForLater) {
     const std::string first = cell.style()->display_name;
     edit({[](Gtk::Dialog& dialog) {
-              choose(dialog, "Jump");
+              test::choose(dialog, "Jump");
               click(dialog, "Custom");
               click(dialog, "Preset:");
               EXPECT_EQ(find<UiComboBox>(dialog).selected(), 0);
@@ -87,9 +87,9 @@ TEST_F(EditCell, PresetShowsTheStyleThatItAppliesAndACustomOneIsKeptForLater) {
 TEST_F(EditCell, CommandsAreAddedDraggedAndDeletedUndoably) {
     const auto pick = [](const char* package, const char* command) {
         return [=](Gtk::Dialog& dialog) {
-            choose(dialog, package);
+            test::choose(dialog, package);
             screenshot(dialog, std::string("add-command-") + package);
-            choose(dialog, command);
+            test::choose(dialog, command);
             click(dialog, "Add command");
         };
     };

@@ -29,9 +29,9 @@ Indexes jumps_of(const Page& page) {
 DialogAnswers::Step select_pages(const Indexes& rows) {
     return [=](Gtk::Dialog& dialog) {
         EXPECT_FALSE(find(dialog, "OK").is_sensitive());
+        screenshot(dialog, dialog.get_title());
         for (const int row : rows)
             find<UiIconView>(dialog).select_path(Gtk::TreePath(std::to_string(row)));
-        screenshot(dialog, dialog.get_title());
         click(dialog, "OK");
     };
 }

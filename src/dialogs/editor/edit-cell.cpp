@@ -19,6 +19,10 @@ using StylePtr = CellStyleList::StylePtr;
 constexpr int EDIT_STYLE = 1;
 constexpr UiIconTextLayout STYLE_LAYOUT{.pixbuf_margin_x = 6, .pixbuf_margin_y = 6, .label_x = 60, .whole_text = true};
 
+bool brings_its_picture(const TextContent::Type& type) {
+    return type.kind == ContentKind::NOTES || type.kind == ContentKind::ANSWERS;
+}
+
 class DlgEditCell {
 public:
     DlgEditCell(Player& player, Gtk::Window* parent, Cell& cell)
@@ -76,9 +80,7 @@ private:
     }
 
     void add_symbols(const UiForm& row) {
-        // Notes and answers bring their own pictures.
-        row.sensitive_when(content_is(
-            [](const auto& type) { return type.kind != ContentKind::NOTES && type.kind != ContentKind::ANSWERS; }));
+        row.sensitive_when(!content_is(brings_its_picture));
         row.add(strip_).expand();
         strip_.item_selected.connect([this] { change_picture(strip_.get_selected()); });
         strip_.activated.connect([this] { dialog_.response(UiDialog::OK); });
@@ -136,6 +138,8 @@ private:
         if (prototype.type().kind == cell_.content_kind())
             return;
         player_.add_undo_entry(_("change type of cell content"), cell_);
+        if (brings_its_picture(cell_.text_content()->type()))
+            cell_.picture = std::optional<Picture>();
         cell_.text_alpha = false;
         cell_.text_content = prototype.clone();
         player_.refresh_text_contents();

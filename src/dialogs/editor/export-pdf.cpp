@@ -26,8 +26,9 @@ std::optional<Path> choose_file(Player& player, Gtk::Window* parent) {
 bool write_pdf(Player& player, const std::vector<PageList::PagePtr>& pages, const Path& file,
                const BoardFiles::Progress& progress) {
     PdfDocument document(PAPER);
-    for (float done = 0; const auto& page : pages) {
-        progress(++done / float(pages.size()));
+    const auto& all = player.board().page_list.pages();
+    for (const auto& page : pages) {
+        progress(float(std::ranges::find(all, page) - all.begin() + 1) / float(all.size()));
         player.refresh_text_contents(*page);
         document.add_page(*page, player.board().ref_width(), player.preferences, player.bar);
     }

@@ -12,6 +12,7 @@
 #include "ui/dialog.h"
 
 #include <gtkmm/grid.h>
+#include <gtkmm/stack.h>
 
 namespace koralu {
 namespace {
@@ -84,21 +85,22 @@ public:
         dialog_.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
         const UiForm row = dialog_.content.row(20);
         const auto list = row.make<UiTreeView>(UiIconTextLayout{.font_size = 15, .whole_text = true}).size(270, 370);
-        const auto notebook = row.make<UiNotebook>().expand();
-        notebook->set_show_tabs(false);
-        notebook->set_can_focus(false);
-        notebook->draw_outline = false;
+        const auto pages = row.make<Gtk::Stack>().expand();
 
         const auto& sections = enum_rows<DlgInsertCellSection>();
-        for (const auto& section : sections)
-            add_section(row.page(*notebook, "").border(0), section.value);
+        for (const auto& section : sections) {
+            const UiForm page = UiForm::make_column(10);
+            page->show();
+            pages->add(*page, section.code);
+            add_section(page, section.value);
+        }
         list->set_rows(ui_rows(sections, [](const auto& section) {
             return UiRow{_(section.label), ui_icon(std::string("section_") + section.code)};
         }));
         list->selected = 0;
-        list->selected.changed.connect([list, notebook] {
+        list->selected.changed.connect([list, pages, &sections] {
             if (list->selected() >= 0)
-                notebook->set_current_page(list->selected);
+                pages->set_visible_child(sections.at(list->selected).code);
         });
     }
 
