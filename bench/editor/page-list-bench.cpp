@@ -14,7 +14,7 @@ double seconds_to_open(std::size_t n_pages) {
     std::mt19937 random;
     while (pages.pages().size() < n_pages)
         for (const auto page = pages.add_page("Page"); const auto& cell : page->cells())
-            fill_cell(*page, cell->area.row, cell->area.col, "word").picture = pictogram(random);
+            fill_cell(*page, cell->area.row, cell->area.col, "word").picture = bench::pictogram(random);
 
     return bench::median_seconds([&] {
         // The dialog holds the grab from the moment that it runs.
