@@ -33,6 +33,7 @@ public:
         : entry_(entry), font_(language == I18nLang::RU ? Font{fonts_get_face("Roboto", "Regular"), 15}
                                                         : Font{fonts_get_face("Dosis", "Regular"), 17}) {
         set_tooltip_text(entry.tooltip);
+        font_.face = fonts_face_for_text(font_.face, entry.label);
         if (const double width = font_.extents(entry.label).width; width > SIDE - 2 * LABEL_MARGIN)
             font_.size *= (SIDE - 2 * LABEL_MARGIN) / width;
     }
@@ -126,7 +127,7 @@ private:
             });
             grid->attach(button, col, row);
             if (section == DlgInsertCellSection::SAY && row == 0 && col == 0)
-                dialog_.set_focus(button);
+                button.grab_focus();
             if (++col == COLUMNS || entry.ends_row)
                 std::tie(row, col) = std::pair(row + 1, 0);
         }
