@@ -123,7 +123,12 @@ void Player::wire_access() {
 
 void Player::wire_user() {
     Connections& wires = own_->connections;
-    wires += users.active_user_name().changed.connect([this] { preferences.load_from_file(users.active_user_name()); });
+    wires += users.active_user_name().changed.connect([this] {
+        // How far one user had paged means nothing among another's notes.
+        for (const auto& one : board().page_list.pages())
+            one->notes.offset = 0;
+        preferences.load_from_file(users.active_user_name());
+    });
     wires += preferences.changed.connect([this] {
         voice.change_volume(preferences.voice_volume);
         music.change_volume(preferences.music_volume);
