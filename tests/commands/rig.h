@@ -2,10 +2,9 @@
 #pragma once
 
 #include "bar/bar.h"
-#include "commands/register.h"
 #include "support/program.h"
+#include "support/real-classes.h"
 #include "support/test-player.h"
-#include "text-content/register.h"
 #include "view/page-view.h"
 
 namespace koralu::test {
@@ -18,13 +17,6 @@ struct Probe : Registered<Probe, Command> {
     void execute(Player& player, Cell& cell) override {
         ++runs;
         player.execute_next(cell);
-    }
-};
-
-struct RealClasses {
-    RealClasses() {
-        text_content_register_types();
-        command_register_types();
     }
 };
 

@@ -1,20 +1,12 @@
 // What the tests of the editor dialogs share.
 #pragma once
 
-#include "commands/register.h"
 #include "player/undo-history.h"
+#include "support/real-classes.h"
 #include "support/test-player.h"
 #include "support/widgets.h"
-#include "text-content/register.h"
 
 namespace koralu::test {
-
-struct RealClasses {
-    RealClasses() {
-        text_content_register_types();
-        command_register_types();
-    }
-};
 
 struct EditorRig : testing::Test, RealClasses, TestPlayer {
     using Texts = std::vector<std::string>;
