@@ -191,6 +191,13 @@ UiIconView::UiIconView(UiCellRenderer* renderer) {
     signal_item_activated().connect([this](const Gtk::TreePath& path) { activated.emit(path.front()); });
 }
 
+// Once the keyboard has been used, GTK would look at the rows again after it has dropped their renderer.
+UiIconView::~UiIconView() {
+    updating_ = true;
+    if (gobj())
+        unset_model();
+}
+
 void UiIconView::show_selected() {
     if (!has_selected())
         return unselect_all();

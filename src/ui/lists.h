@@ -89,6 +89,7 @@ private:
 class UiIconView : public Gtk::IconView, public UiRows {
 public:
     explicit UiIconView(UiCellRenderer* renderer);
+    ~UiIconView() override;
 
     sigc::signal<void(int)> activated;
 

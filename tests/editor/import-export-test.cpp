@@ -98,7 +98,7 @@ TEST_F(Export, TheSelectedPagesAreWrittenOrTheFailureIsTold) {
         fill_cell(*player.board().page_list.add_page(name), 0, 0, name).picture = plain_picture(0x3366CC);
     ASSERT_TRUE(make_folder(scratch("taken.pdf")));
     DialogAnswers answers{select_pages({3, 1}), save_as(scratch("pages")),
-                          select_pages({0}),    save_as(scratch("taken")),
+                          send("key ctrl+a Tab Return"),    save_as(scratch("taken")),
                           press("Yes"),         read_and("Could not create " + scratch("taken.pdf").string())};
     dlg_export_pdf(player, nullptr);
     const std::string pdf = read_file(scratch("pages.pdf")).value();
