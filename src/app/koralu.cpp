@@ -19,7 +19,8 @@ void Koralu::start(const Launch& launch) {
     bool quitting = false;
     Connections listening;
     listening += player_.quit_wanted.connect([&] { quitting = true; });
-    online_.start();
+    if (launch.edit && !player_.settings.launch_board)
+        online_.greet_on_first_run();
     if (quitting)
         return;
 
@@ -27,6 +28,7 @@ void Koralu::start(const Launch& launch) {
     player_.window.show();
     player_.voice.prepare();
     show_first_board(launch);
+    online_.start();
     started_ = true;
 }
 

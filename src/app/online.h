@@ -2,15 +2,29 @@
 #pragma once
 
 #include "app/actions.h"
+#include "base/timer.h"
 
 namespace koralu {
 
+// A dialog that the user has not asked for waits for edit mode: who plays a board may have no way to close it.
 class Online {
 public:
     Online(Player& player, Actions& actions);
 
-    // Called once at the start, before the main window is shown.
+    // Before the main window is shown, and only if it is going to be shown in edit mode.
+    void greet_on_first_run();
+    // Once the first board is there.
     void start();
+
+private:
+    void show_later();
+    void show_what_is_due();
+
+    Player& player_;
+    bool greeted_ = false; // That dialog makes its own check.
+    bool dialog_waits_ = false;
+    Timer pause_;
+    Connections connections_;
 };
 
 } // namespace koralu

@@ -4,7 +4,9 @@
 #include "base/paths.h"
 #include "base/version.h"
 #include "config/preferences.h"
+#include "config/settings.h"
 #include "native/nwin.h"
+#include "update/web-pages.h"
 
 #include <charconv>
 
@@ -77,7 +79,8 @@ bool lintor_is_installed() {
 }
 
 void lintor_visit_page() {
-    nwin_open(std::string(MAKER_ADDRESS) + "/lintor");
+    // This page is the same for every language and account.
+    open_web_page(WebPage::COMPANION, Settings());
 }
 
 void lintor_launch_app(const std::string& app) {

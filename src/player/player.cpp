@@ -25,6 +25,7 @@
 #include "player/window-placement.h"
 #include "symbols/symbol-libraries.h"
 #include "ui/window.h"
+#include "update/update.h"
 
 namespace koralu {
 
@@ -34,6 +35,7 @@ struct Player::Members {
     Settings settings;
     Devices devices;
 
+    Update update{settings};
     Users users{};
     Preferences preferences{};
     SymbolLibraries symbol_libs{preferences.symbol_libs};
@@ -65,8 +67,8 @@ struct Player::Members {
 
 Player::Player(const Settings& stored, Devices devices)
     : own_(new Members{*this, stored, std::move(devices)}), settings(own_->settings), users(own_->users),
-      preferences(own_->preferences), state(own_->placement.state), bar(own_->bar), notes(own_->notes),
-      answers(own_->answers), dictionary(own_->dictionary), conjugation(own_->conjugation),
+      preferences(own_->preferences), state(own_->placement.state), update(own_->update), bar(own_->bar),
+      notes(own_->notes), answers(own_->answers), dictionary(own_->dictionary), conjugation(own_->conjugation),
       symbol_libs(own_->symbol_libs), voice(own_->voice), music(own_->music), baratinoo(*own_->devices.baratinoo),
       sapi(*own_->devices.sapi), ubrix(own_->ubrix), clock(own_->devices.clock), window(own_->window),
       page_view(own_->stage.view), access(own_->access), stage(own_->stage), modes(own_->modes), files(own_->files),

@@ -38,6 +38,7 @@ class UiDialog;
 class UiWindow;
 class UndoHistory;
 class UndoSource;
+class Update;
 class Users;
 class Voice;
 enum class ContentKind;
@@ -60,6 +61,7 @@ public:
     Users& users;
     Preferences& preferences;
     WindowState& state;
+    Update& update;
 
     // The message, and what it is made from.
     Bar& bar;

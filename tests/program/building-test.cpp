@@ -20,7 +20,7 @@ TEST(Building, ABoardMadeWithTheKeyboardIsSavedAndSpeaks) {
     for (const auto& [title, input] : Steps{
              // A jump to a new page.
              {"New board - Tivane Koralu", "key Return"},
-             {"Insert cell", "key Left Down Tab Return"},
+             {"Insert cell", "key Left Down sleep 0.5 key Tab Return"},
              {"Jump", "key Tab Return"},
              {"New page", "key F o o d Return"},
              {"Jump", "key Return"},

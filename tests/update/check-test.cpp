@@ -1,0 +1,144 @@
+#include "config/settings.h"
+#include "support/main-loop.h"
+#include "support/web-service.h"
+#include "update/update.h"
+
+#include <gmock/gmock.h>
+
+namespace koralu::test {
+namespace {
+
+using testing::HasSubstr;
+
+struct Check : testing::Test {
+    WebService web;
+    Settings settings;
+    Update update{settings};
+
+    bool succeeds() {
+        bool done = false;
+        update.check_async([&] { done = true; });
+        EXPECT_TRUE(run_until([&] { return done; }));
+        return !update.failed();
+    }
+};
+
+TEST_F(Check, RecordsNothingWithoutAnAnswerThatItUnderstands) {
+    update.patience = 1s;
+    const std::string fine = "<result>up-to-date</result>";
+    const std::pair<std::string, std::string> replies[] = {
+        {fine, "500"},
+        {"", "stall"},
+        {"<html>Welcome to the hotel's network</html>", "200"},
+        {"<result>\xff garbage</result>", "200"},
+        {"<result><number>2.0</number></result>", "200"},
+        {"<result><url>https://a/b</url><number> </number></result>", "200"},
+        {fine + std::string(2 << 20, ' '), "200"},
+        {fine, "http://127.0.0.1:" + std::to_string(web.proxy_port) + "/in-the-clear"},
+    };
+    for (const auto& [body, how] : replies) {
+        web.serve("update_version.xml", body, how);
+        EXPECT_FALSE(succeeds()) << how << " " << body.substr(0, 60);
+    }
+    EXPECT_THAT(web.log(), Not(HasSubstr("in-the-clear")));
+    EXPECT_EQ(settings.last_update_check(), 0);
+}
+
+TEST_F(Check, AsksNothingOfAnUntrustedServerOrWithoutAHost) {
+    for (const char* missing : {"ca_file", "host"}) {
+        web.configure(missing, "");
+        EXPECT_FALSE(succeeds()) << missing;
+    }
+    EXPECT_EQ(web.log(), "");
+}
+
+TEST_F(Check, FollowsARedirectAndTrimsTheValues) {
+    web.serve("update_version.xml", "", "https://" + web.host() + "/moved");
+    web.serve("moved", "<result>\n<number> 2.1\n</number><url> http://a/b?from=http://c </url>", "402");
+    ASSERT_TRUE(succeeds());
+    EXPECT_EQ(update.components().at(0).version, "2.1");
+    EXPECT_EQ(update.components().at(0).url, "https://a/b?from=https://c");
+    EXPECT_TRUE(settings.updates_available());
+}
+
+TEST_F(Check, KeepsItsSessionAndIdentityPrivately) {
+    settings.account = "a+b&c@d";
+    ASSERT_TRUE(succeeds());
+    const std::string first = web.log();
+    EXPECT_THAT(first, HasSubstr("GET /api/koralu/1/update_version.xml?current=1.9.2 -\n"
+                                 "GET /api/koralu/1/login.xml?email=a%2Bb%26c%40d -\n"));
+    ASSERT_TRUE(succeeds());
+    EXPECT_THAT(web.log(), HasSubstr("%40d session=open\n" + first.substr(first.rfind("GET"))));
+    using std::filesystem::perms;
+    EXPECT_EQ(status(util_config_filename("cookie.txt")).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Check, GoesThroughTheProxyOnlyWhenToldTo) {
+    settings.proxy_address = "127.0.0.1";
+    settings.proxy_port = web.proxy_port;
+    ASSERT_TRUE(succeeds());
+    EXPECT_THAT(web.log(), Not(HasSubstr("CONNECT")));
+    settings.use_proxy = true;
+    web.configure("host", "service.invalid");
+    EXPECT_TRUE(succeeds());
+    EXPECT_THAT(web.log(), HasSubstr("CONNECT service.invalid:443"));
+}
+
+TEST_F(Check, KeepsThePlugInsItKnowsWhenTheListIsRefused) {
+    web.offer_plugin("voices");
+    ASSERT_TRUE(succeeds());
+    for (const char* request : {"get_plugin_list.xml", "login.xml"}) {
+        web.serve(request, "<result></result>", "402");
+        ASSERT_TRUE(succeeds());
+        EXPECT_EQ(update.components().size(), 2u) << request;
+    }
+}
+
+TEST_F(Check, AnswersEachCallerThatIsStillThereOnce) {
+    std::string answered;
+    update.check_async([&] { answered += "a"; });
+    update.check_async([&] { answered += "b"; }).disconnect();
+    ASSERT_TRUE(succeeds());
+    ASSERT_TRUE(succeeds());
+    EXPECT_EQ(answered, "a");
+}
+
+TEST(Schedule, ChecksHourlyAndWarnsDailyWhateverTheClockOnceSaid) {
+    constexpr std::int64_t HOUR = 3'600'000'000, NOW = 1000 * HOUR;
+    const std::tuple<std::int64_t, bool, bool> cases[] = {{HOUR, false, false},
+                                                          {HOUR + 1, true, false},
+                                                          {23 * HOUR, true, false},
+                                                          {25 * HOUR, true, true},
+                                                          {-1, true, true}};
+    for (const auto& [ago, checks, warns] : cases) {
+        Settings settings;
+        Update update(settings);
+        settings.last_update_warning = settings.last_update_check = NOW - ago;
+        EXPECT_EQ(update.check_is_due(NOW), checks) << ago;
+        EXPECT_FALSE(update.take_warning(NOW));
+        settings.updates_available = true;
+        EXPECT_EQ(update.take_warning(NOW), warns) << ago;
+        EXPECT_FALSE(update.take_warning(NOW));
+    }
+}
+
+TEST(PlugIns, AreWantedWhenMissingOrOlder) {
+    const auto required = parse_plugin_list("<plugins><plugin><name>No id</name></plugin><plugin><id> a </id>"
+                                            "<version_major>1st</version_major><version_minor>10</version_minor>");
+    ASSERT_EQ(required.size(), 1u);
+    EXPECT_EQ(required[0].name, "");
+    const std::pair<const char*, bool> descriptors[] = {
+        {"[Plugin]\nid=a\nversion_major=1\nversion_minor=9", true},
+        {"[Plugin]\nid=a\nversion_major=1\nversion_minor=10", false},
+        {"[Plugin]\nid=a\nversion_major=2", false},
+        {"[Plugin]\nversion_major=2", true},
+        {"not a key file", true},
+    };
+    for (const auto& [descriptor, wanted] : descriptors) {
+        ASSERT_TRUE(util_set_file_contents(scratch("a"), descriptor));
+        EXPECT_EQ(required[0].compared_with(read_installed_plugins(scratch())).wanted, wanted) << descriptor;
+    }
+}
+
+} // namespace
+} // namespace koralu::test
