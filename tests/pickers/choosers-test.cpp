@@ -14,6 +14,16 @@ Gtk::DrawingArea& color_table(Gtk::Dialog& dialog) {
     return *find_all<Gtk::DrawingArea>(dialog).at(1); // After the bar.
 }
 
+// Returns only when the click has arrived.
+void click_square(Gtk::Dialog& dialog, Point at) {
+    bool pressed = false;
+    Connections connections;
+    connections +=
+        color_table(dialog).signal_button_press_event().connect_notify([&](GdkEventButton*) { pressed = true; });
+    mouse_click(color_table(dialog), at);
+    EXPECT_TRUE(run_until([&] { return pressed; }));
+}
+
 TEST(ColorPicker, GivesTheSquareThatWasClickedAndNamesIt) {
     const struct {
         int folded_row;
@@ -32,7 +42,7 @@ TEST(ColorPicker, GivesTheSquareThatWasClickedAndNamesIt) {
                 find<UiCheckButtonImage>(dialog).clicked();
                 EXPECT_TRUE(run_until([&] { return color_table(dialog).get_allocated_height() == 320; }));
             }
-            mouse_click(color_table(dialog), one.at);
+            click_square(dialog, one.at);
             EXPECT_TRUE(run_until([&] { return try_find(dialog, one.name); })) << one.name;
             click(dialog, "Gradient");
             screenshot(dialog, one.unfold ? "colour-unfolded" : "colour");
@@ -47,7 +57,7 @@ TEST(ColorView, KeepsAColourOutsideThePaletteUntilAnotherIsConfirmed) {
     Property<Color> color = Color::rgb(0x123456);
     const auto pick_pink_and = [](const char* button) {
         return [button](Gtk::Dialog& dialog) {
-            mouse_click(color_table(dialog), Point{30, 30});
+            click_square(dialog, {30, 30});
             click(dialog, button);
         };
     };
