@@ -1,3 +1,4 @@
+#include "base/paths.h"
 #include "commands/jump.h"
 #include "dialogs/editor/export-pdf.h"
 #include "dialogs/editor/import-board.h"
@@ -96,12 +97,13 @@ using Export = EditorRig;
 TEST_F(Export, TheSelectedPagesAreWrittenOrTheFailureIsTold) {
     for (const char* name : {"Еда", "Left out", "Más"})
         fill_cell(*player.board().page_list.add_page(name), 0, 0, name).picture = plain_picture(0x3366CC);
-    ASSERT_TRUE(make_folder(scratch("taken.pdf")));
-    DialogAnswers answers{select_pages({3, 1}), save_as(scratch("pages")),
-                          send("key ctrl+a Tab Return"),    save_as(scratch("taken")),
-                          press("Yes"),         read_and("Could not create " + scratch("taken.pdf").string())};
+    const Path locked = util_user_doc_filename("locked.pdf");
+    ASSERT_TRUE(util_set_file_contents(locked, "kept"));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    DialogAnswers answers{select_pages({3, 1}), save_as("pages"), send("key ctrl+a Tab Return"),
+                          save_as("locked"),    press("Yes"),     read_and("Could not create " + locked.string())};
     dlg_export_pdf(player, nullptr);
-    const std::string pdf = read_file(scratch("pages.pdf")).value();
+    const std::string pdf = read_file(util_user_doc_filename("pages.pdf")).value();
     EXPECT_TRUE(pdf.find("/Count 2") != pdf.npos && pdf.find("/MediaBox [ 0 0 1680 945 ]") != pdf.npos);
     dlg_export_pdf(player, nullptr);
     EXPECT_EQ(player.page().name(), "Home");

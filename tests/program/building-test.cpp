@@ -13,7 +13,7 @@ TEST(Building, ABoardMadeWithTheKeyboardIsSavedAndSpeaks) {
     preferences.comm_read_message = false;
     install(seasoned_settings(), preferences);
     xdotool("mousemove 0 0");
-    const Path file = scratch("mine.koralu");
+    const Path file = util_user_doc_filename("mine.koralu");
     const std::string editor = "New board* - Tivane Koralu";
 
     const Program program({});
@@ -36,8 +36,7 @@ TEST(Building, ABoardMadeWithTheKeyboardIsSavedAndSpeaks) {
              {editor, "key ctrl+p"},
              {"Pages", "key h sleep 0.2 key Escape"},
              {editor, "key ctrl+g"},
-             {"Save board", "sleep 0.5 type " + file.string()},
-             {"Save board", "sleep 0.3 key Return"},
+             {"Save board", "sleep 0.5 key m i n e Return"},
              {"mine.koralu - Tivane Koralu", "key F5"},
          }) {
         ASSERT_TRUE(program.shows_title(title)) << title << ", for: " << input;
