@@ -47,6 +47,10 @@ void UiRows::set_rows(std::vector<UiRow> rows) {
 
 void UiRows::set_row(int index, UiRow row) {
     rows_.at(index) = std::move(row);
+    show_row(index);
+}
+
+void UiRows::show_row(int index) {
     store_->row_changed(path_to(index), store_->get_iter(path_to(index)));
 }
 
