@@ -131,7 +131,8 @@ TEST_F(PreferencesDialog, TheWheelScrollsThePageAndEditsNothing) {
     const Preferences before = live;
     run({on_page("Communication", [](Gtk::Dialog& dialog) {
         const auto page = find<UiScrolledWindow>(dialog).get_vadjustment();
-        for (Gtk::Widget* control : std::initializer_list<Gtk::Widget*>{&find<UiHScale>(dialog), &find<VoiceBox>(dialog)}) {
+        for (Gtk::Widget* control :
+             std::initializer_list<Gtk::Widget*>{&find<UiHScale>(dialog), &find<VoiceBox>(dialog)}) {
             xdotool(move_to(*control) + "click 5");
             EXPECT_TRUE(run_until([&] { return page->get_value() > 0; }));
             page->set_value(0);

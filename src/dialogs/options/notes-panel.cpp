@@ -65,7 +65,8 @@ void NotesPanel::export_notes() {
     const auto file = choose({.title = _("Export notes"),
                               .type = NWinFileChooserType::SAVE,
                               .default_name = _("Notes") + ("_" + player_.users.active_user_name()()),
-                              .suffix = NOTES_SUFFIX, .suffix_minds_case = true});
+                              .suffix = NOTES_SUFFIX,
+                              .suffix_minds_case = true});
     if (file && !util_copy_file(player_.notes.filename(), *file))
         tell_could_not_create(window(), *file);
 }
