@@ -18,7 +18,7 @@ std::string CmdSwitchUser::to_string(Player&, const Cell&) const {
 bool CmdSwitchUser::configure(Player& player, Gtk::Window& parent, Cell& cell) {
     SettingsDialog dialog(*this, player, parent, cell);
     UiIconView users(Gtk::make_managed<UiCellRendererUser>());
-    users.set_rows(ui_rows(player.users.user_list(), [](const User& user) { return UiRow{user.name, user.pixbuf}; }));
+    users.set_rows(ui_rows(player.users.user_list(), [](const User& user) { return UiRow{user.name, user.thumb}; }));
     users.activated.connect([&](int) { dialog.window.response(UiDialog::OK); });
     dialog.form.scrolled(users, {610, 390}).expand();
     dialog.add_buttons().sensitive_when(!ui_is(users.selected, -1));

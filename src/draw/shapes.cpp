@@ -21,6 +21,7 @@ void util_draw_round_rect(const Canvas& cr, double x, double y, double width, do
 void trace_folder(const Canvas& cr, double x, double y, double width, double height, double tab, double tab_right,
                   double radius) {
     using std::numbers::pi;
+    radius = std::min(radius, tab); // A larger one would double back where the tab meets the body.
     cr->move_to(x, y + radius);
     cr->line_to(x, y + height);
     cr->line_to(x + width, y + height);
@@ -28,6 +29,7 @@ void trace_folder(const Canvas& cr, double x, double y, double width, double hei
     cr->line_to(tab_right, y + tab);
     cr->arc_negative(tab_right - radius, y + radius, radius, 0, 1.5 * pi);
     cr->arc_negative(x + radius, y + radius, radius, 1.5 * pi, pi);
+    cr->close_path();
 }
 
 void util_draw_gradient_rectangle(const Canvas& cr, double x, double y, double width, double height, const Color& color,

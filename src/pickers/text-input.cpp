@@ -20,6 +20,10 @@ std::optional<std::string> dlg_text_input(Gtk::Window* parent, const TextPrompt&
         entry->mask();
     dialog.content.separator();
     dialog.cancel_ok().sensitive_when(!ui_is(text, ""));
+
+    Timer patience;
+    if (prompt.patience)
+        patience.once(*prompt.patience, [&dialog] { dialog.response(UiDialog::CANCEL); });
     return dialog.run_ok() ? std::optional(text()) : std::nullopt;
 }
 

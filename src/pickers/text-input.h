@@ -1,6 +1,8 @@
 // Asks for one line of text: a name, or the password.
 #pragma once
 
+#include "base/timer.h"
+
 #include <gtkmm/window.h>
 
 #include <functional>
@@ -12,6 +14,8 @@ struct TextPrompt {
     std::string message = {};
     std::string default_text = {};
     bool password = false; // Masks the text, and shows the logo in place of a bar.
+    // After so long it cancels itself, for where it may have opened in front of someone who cannot close it.
+    std::optional<Duration> patience = {};
 };
 
 // The text as it was typed, which is never empty; nothing if the user cancelled.

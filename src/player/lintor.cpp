@@ -2,7 +2,6 @@
 
 #include "base/key-file.h"
 #include "base/paths.h"
-#include "base/version.h"
 #include "config/preferences.h"
 #include "config/settings.h"
 #include "native/nwin.h"

@@ -15,16 +15,13 @@ void TextContentStatic::update_content(Player& player, Cell& cell) {
 bool TextContentStatic::configure(Player& player, Gtk::Window& parent, Cell& cell) {
     SettingsDialog dialog(*this, player, parent, cell, _("Grammar"));
     FixedText& draft = dialog.draft;
-    dialog.form.row(_("Category"), 70, 20).combo(draft.grammar_category).expand();
-    const auto noun_row = [&](const char* label) {
-        // The row keeps its place, so that the buttons do not move away from under a finger.
-        return dialog.form.column()
-            .size(-1, 40)
-            .row(label, 70, 20)
-            .shown_when(ui_is(draft.grammar_category, ConjugationGrammarCategory::NOUN));
-    };
-    noun_row(_("Person")).combo(draft.noun_person).expand();
-    noun_row(_("Number")).combo(draft.noun_number).expand();
+    // A hidden row keeps its place, so that the buttons do not move away from under a finger.
+    const UiForm rows = dialog.form.column();
+    const auto row = [&](const char* label) { return rows.column().size(-1, 40).row(label, 70, 20); };
+    const UiCondition is_noun = ui_is(draft.grammar_category, ConjugationGrammarCategory::NOUN);
+    row(_("Category")).combo(draft.grammar_category).expand();
+    row(_("Person")).shown_when(is_noun).combo(draft.noun_person).expand();
+    row(_("Number")).shown_when(is_noun).combo(draft.noun_number).expand();
 
     const auto language = dialog.form.link("", [&] { draft.lang = dlg_conjugation_lang(&dialog.window, draft.lang); });
     ui_follow(

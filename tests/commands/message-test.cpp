@@ -1,6 +1,5 @@
 #include "bar/notes.h"
 #include "commands/message.h"
-#include "config/folders.h"
 #include "language/conjugation/conjugation.h"
 #include "language/dictionary.h"
 #include "rig.h"
@@ -55,13 +54,12 @@ TEST_F(Message, ASoundIsPlayedInPlaceOfTheVoiceEvenWithoutWords) {
 }
 
 TEST_F(Message, PredictionsArePagedThroughAndCompleteTheWordAlsoDuringSpeech) {
-    ASSERT_TRUE(
-        util_set_file_contents(profile_filename(player.users.active_user_name(), "dictionary"), "ñqa\nñqB\nñqc\n"));
-    player.preferences.changed.emit();
+    wait_for_dictionary();
+    for (const char* word : {"ñqc", "ñqB", "ñqa"})
+        player.dictionary.add(word);
     player.preferences.predicted_text_format = PreferencesPredictFormat::SENTENCE;
     player.preferences.allow_add_to_dictionary = false;
     player.preferences.comm_read_message = true;
-    wait_for_dictionary();
     put_live_cells("TextContentTextPredict", 2);
 
     say("see");

@@ -2,10 +2,8 @@
 #pragma once
 
 #include "bar/bar.h"
-#include "commands/register.h"
 #include "support/program.h"
 #include "support/test-player.h"
-#include "text-content/register.h"
 #include "view/page-view.h"
 
 namespace koralu::test {
@@ -22,10 +20,7 @@ struct Probe : Registered<Probe, Command> {
 };
 
 struct RealClasses {
-    RealClasses() {
-        text_content_register_types();
-        command_register_types();
-    }
+    RealClasses() { register_real_classes(); }
 };
 
 struct Rig : testing::Test, RealClasses, TestPlayer {

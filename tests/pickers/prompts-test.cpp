@@ -25,6 +25,10 @@ TEST(TextInput, CannotBeConfirmedEmptyAndMasksAPassword) {
     EXPECT_EQ(dlg_text_input(nullptr, {.title = "Password", .message = "Enter it", .password = true}), "a b");
 }
 
+TEST(TextInput, LetsGoOfSomeoneWhoCannotAnswer) {
+    EXPECT_EQ(dlg_text_input(nullptr, {.title = "Password", .default_text = "typed", .patience = 50ms}), std::nullopt);
+}
+
 TEST(TextInput, OffersARefusedNameAgain) {
     const auto objection = [](const std::string& name) {
         return name == "Home" ? std::optional<std::string>("Taken") : std::nullopt;

@@ -146,7 +146,8 @@ TEST_F(MainRoad, QuittingKeepsTheEditorsSizeAndLeavesNoTemporaryFiles) {
     const auto temporary = list_folder(util_root_temp_filename());
     program.emplace(std::vector<std::string>{file});
     ASSERT_TRUE(program->shows_windows(1));
-    xdotool("getactivewindow windowsize --sync 900 600 sleep 0.3 key F5");
+    xdotool("getactivewindow windowsize --sync 900 600 sleep 0.3");
+    xdotool("key F5");
     ASSERT_TRUE(wait_for_color(page_corner(), HOME));
     xdotool("key alt+F4");
     EXPECT_TRUE(program->ends_well());

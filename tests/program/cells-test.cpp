@@ -1,0 +1,101 @@
+#include "support/fake-classes.h"
+#include "support/listener.h"
+#include "support/program.h"
+#include "support/tone.h"
+
+namespace koralu::test {
+namespace {
+
+constexpr unsigned GROUND = 0xFFF0E0;
+
+// Each cell has a name to be clicked by, and the clipboard shows what the bar holds.
+struct Cells : testing::Test {
+    Cells() {
+        register_real_classes();
+        board = make_board(3, 4);
+        page().style()->bg_color = Color::rgb(GROUND);
+        preferences.comm_read_message = false;
+        put("copy", {command("CmdCopyToClipboard"), command("CmdClearBar")});
+    }
+
+    Page& page() { return *board->page_list.home_page(); }
+
+    Cell& put(const std::string& name, Cell::Commands commands, const char* content = nullptr) {
+        const int place = int(places.size());
+        Cell& cell = fill_cell(page(), place / 4, place % 4, name);
+        cell.commands = std::move(commands);
+        if (content)
+            cell.text_content = Registry<TextContent>::create(content);
+        places[name] = cell.area;
+        return cell;
+    }
+
+    void play() {
+        program.reset();
+        ASSERT_TRUE(run_until([] { return !find_color(page_corner(), GROUND); }));
+        install(seasoned_settings(), preferences);
+        ASSERT_EQ(board->save_to_file(scratch("cells.koralu")), BoardResult::OK);
+        program.emplace(std::vector<std::string>{scratch("cells.koralu"), "--play"});
+        ASSERT_TRUE(wait_for_color(page_corner(), GROUND) && program->shows_windows(1));
+    }
+
+    void click_cells(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            xdotool(move_to(on_screen(page()).box(places.at(name))) + "click 1");
+    }
+
+    // It tries again, since the program reads its words in the background.
+    bool cells_make(std::initializer_list<const char*> names, const std::string& message) {
+        return run_until([&] {
+            click_cells(names);
+            click_cells({"copy"});
+            return Gtk::Clipboard::get()->wait_for_text() == message;
+        });
+    }
+
+    std::unique_ptr<Board> board;
+    std::map<std::string, GridArea> places;
+    Preferences preferences;
+    std::optional<Program> program;
+};
+
+TEST_F(Cells, ANoteAndAnAddedWordSurviveARestart) {
+    put("zorb", {command("CmdType")});
+    put("l", {command("CmdType")});
+    put("prediction", {command("CmdSay")}, "TextContentTextPredict");
+    put("note", {command("CmdSay")}, "TextContentNotes");
+    put("save", {command("CmdSaveNote")});
+    play();
+    ASSERT_TRUE(cells_make({"zorb", "l", "prediction", "l", "save"}, "zorbl l"));
+
+    play();
+    EXPECT_TRUE(cells_make({"zorb", "prediction", "note"}, "zorbl zorbl l"));
+}
+
+TEST_F(Cells, TheMusicFolderIsHeardAndStepsBothWays) {
+    const std::string loud = read_file(tone(60s)).value();
+    std::string silent = loud;
+    std::fill(silent.begin() + 24, silent.end(), '\0');
+    preferences.music_folder = scratch("music");
+    ASSERT_TRUE(make_folder(scratch("music")) && util_set_file_contents(scratch("music/1.au"), loud) &&
+                util_set_file_contents(scratch("music/2.au"), silent));
+    put("play", {command("CmdPlayMusic")});
+    put("next", {command("CmdMusicNext")});
+    put("previous", {command("CmdMusicPrev")});
+    play();
+
+    Listener listener;
+    click_cells({"play"});
+    EXPECT_TRUE(listener.wait_for_sound(200ms));
+    click_cells({"next"});
+    EXPECT_TRUE(run_until([&] {
+        listener.forget();
+        listener.catch_up();
+        return listener.sound() == 0ms;
+    }));
+    click_cells({"previous"});
+    EXPECT_TRUE(listener.wait_for_sound(200ms));
+}
+
+} // namespace
+} // namespace koralu::test
