@@ -10,7 +10,7 @@
 namespace koralu {
 
 GazeWindows::GazeWindows(Player& player, Actions& actions) : player_(player), action_(actions[Action::GAZE]) {
-    actions.on(Action::GAZE, [this] { run_state_dialog(); });
+    actions.on(Action::GAZE, [this] { dlg_gaze_state(player_); });
     connections_ += player.gaze.manager().changed.connect([this] { follow_manager(); });
     connections_ += player.window.signal_map().connect([this] { show_state_window(); });
     follow_manager();
@@ -31,7 +31,8 @@ void GazeWindows::follow_manager() {
     if (preferences.gaze_show_state_window) {
         state_window_.emplace(player_.window, *manager, preferences.gaze_state_window_pos);
         // Not from inside the click, as the window may be replaced while the dialog is open.
-        state_window_->double_clicked.connect([this] { dialog_opener_.when_idle([this] { run_state_dialog(); }); });
+        state_window_->double_clicked.connect(
+            [this] { dialog_opener_.when_idle([this] { dlg_gaze_state(player_); }); });
         show_state_window();
     }
 }
@@ -40,10 +41,6 @@ void GazeWindows::follow_manager() {
 void GazeWindows::show_state_window() {
     if (state_window_ && player_.window.get_mapped())
         state_window_->appear();
-}
-
-void GazeWindows::run_state_dialog() {
-    dlg_gaze_state(player_, &player_.window);
 }
 
 } // namespace koralu

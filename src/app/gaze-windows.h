@@ -14,7 +14,6 @@ public:
 private:
     void follow_manager();
     void show_state_window();
-    void run_state_dialog();
 
     Player& player_;
     UiAction& action_;

@@ -1,7 +1,8 @@
 #include "app/koralu.h"
 #include "player/gaze-control.h"
-#include "support/program.h"
+#include "support/pixels.h"
 #include "support/test-player.h"
+#include "support/widgets.h"
 
 namespace koralu::test {
 namespace {
@@ -66,17 +67,21 @@ TEST_F(GazeWindowsTest, TheResultsOfACarersCalibrationStayUntilTheCloseBoxIsClic
     ASSERT_TRUE(calibration_appears());
 
     auto& calibration = window<DlgGazeCalibration>();
-    const Rect whole{0, 0, screen_size().width, screen_size().height};
-    const Point close_box{whole.width - 30.0, 30};
+    // Beside the dot in the middle of the target at these fractions of the screen.
+    const auto shows = [&](double x, double y, unsigned color) {
+        return run_until([&] {
+            const Image shot = screenshot(calibration, string_printf("gaze-calibration-%06X", color));
+            return pixel_at(shot, int(x * shot->get_width()) + 8, int(y * shot->get_height())) ==
+                   Color::rgb(color).to_hex();
+        });
+    };
     clock.advance(2s);
-    EXPECT_TRUE(wait_for_color(whole, 0xFFEB3B));
-    screenshot(calibration, "gaze-sampling");
+    ASSERT_TRUE(shows(0.5, 0.5, 0xFFEB3B));
+    const Point close_box{calibration.get_width() - 30.0, 30};
     mouse_click(calibration, close_box);
 
     clock.advance(10min);
-    for (const unsigned result : {0x00FF00, 0xFFFF00, 0xFF0000})
-        EXPECT_TRUE(wait_for_color(whole, result));
-    screenshot(calibration, "gaze-results");
+    EXPECT_TRUE(shows(0.5, 0.5, 0x00FF00) && shows(0.1, 0.1, 0xFFFF00) && shows(0.5, 0.9, 0xFF0000));
     mouse_click(calibration);
     EXPECT_TRUE(calibration.get_visible() && player.access.gaze.pause_gaze);
     mouse_click(calibration, close_box);

@@ -26,12 +26,11 @@ DlgGazeCalibration::DlgGazeCalibration(Gtk::Window& parent, CalibrationRun& run,
     : run_(run), tracker_(tracker), preferences_(preferences) {
     set_title("Koralu");
     set_decorated(false);
-    // The focus must go back to the main window afterwards, for gaze selects only while that has it.
     set_transient_for(parent);
     set_modal();
     add_events(Gdk::KEY_PRESS_MASK | Gdk::BUTTON_PRESS_MASK);
 
-    run.shown.changed.connect(sigc::track_obj([this] { run_.shown ? open() : hide(); }, *this));
+    run.shown.changed.connect(sigc::track_obj([this] { run_.shown ? open() : leave(); }, *this));
     run.changed.connect(sigc::mem_fun(*this, &DlgGazeCalibration::follow_run));
 }
 
@@ -48,6 +47,12 @@ void DlgGazeCalibration::open() {
     set_keep_above(true);
     fullscreen();
     present();
+}
+
+// Gaze selects only while the main window has the focus, and a window manager may give it to another or to none.
+void DlgGazeCalibration::leave() {
+    hide();
+    get_transient_for()->present();
 }
 
 void DlgGazeCalibration::follow_run() {

@@ -23,6 +23,7 @@ private:
     bool on_delete_event(GdkEventAny* event) override;
 
     void open();
+    void leave();
     void follow_run();
     void draw_target(const Canvas& cr, const CalibrationRun::Target& target) const;
     bool finished() const { return run_.phase() == CalibrationRun::Phase::RESULTS; }

@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "ui/dialog.h"
 #include "ui/drawing.h"
+#include "ui/window.h"
 #include "view/access/access.h"
 
 #include <gtkmm/switch.h>
@@ -92,8 +93,8 @@ void draw_distance(const Canvas& cr, const GazeFrame& frame) {
 
 class DlgGazeState {
 public:
-    DlgGazeState(Player& player, Gtk::Window* parent)
-        : player_(player), manager_(*player.gaze.manager()()), dialog_(parent, _("Gaze control")) {
+    explicit DlgGazeState(Player& player)
+        : player_(player), manager_(*player.gaze.manager()()), dialog_(&player.window, _("Gaze control")) {
         const UiForm views = dialog_.content.row(0);
         if (manager_.family.video) {
             views.make<UiDrawing>(GAUGE, [this](const Canvas& cr, Size) { draw_distance(cr, tracker().frame); })
@@ -132,6 +133,8 @@ public:
         const int response = dialog_.run();
         let_go();
         pause_gaze = false;
+        // Gaze selects only while the main window has the focus.
+        player_.window.present();
         if (response == CALIBRATE)
             player_.gaze.calibrate(false);
     }
@@ -190,9 +193,9 @@ private:
 
 } // namespace
 
-void dlg_gaze_state(Player& player, Gtk::Window* parent) {
+void dlg_gaze_state(Player& player) {
     if (player.gaze.available())
-        DlgGazeState(player, parent).run();
+        DlgGazeState(player).run();
 }
 
 } // namespace koralu
