@@ -3,12 +3,18 @@
 #include "config/settings.h"
 #include "config/window-state.h"
 #include "dialogs/editor/add-page.h"
+#include "dialogs/editor/edit-cell.h"
 #include "dialogs/editor/edit-page.h"
 #include "dialogs/editor/edit-style.h"
+#include "dialogs/editor/export-pdf.h"
+#include "dialogs/editor/import-board.h"
+#include "dialogs/editor/insert-cell.h"
 #include "dialogs/editor/pick-style.h"
 #include "dialogs/notices.h"
 #include "pickers/pages.h"
+#include "player/board-files.h"
 #include "player/player.h"
+#include "player/stage.h"
 #include "ui/window.h"
 #include "view/page-view.h"
 
@@ -45,6 +51,12 @@ EditorDialogs::EditorDialogs(Player& player, Actions& actions) {
         player.page_view.grab_focus();
     });
 
+    actions.on(Action::IMPORT_BOARD, [&player] {
+        if (const auto source = player.files.read_to_import())
+            dlg_import_board(player, &player.window, *source);
+    });
+    actions.on(Action::EXPORT_PDF, [&player] { dlg_export_pdf(player, &player.window); });
+
     actions.on(Action::STYLE, [&player] { dlg_edit_style(player, &player.window); });
     actions.on(Action::ADD_PAGE, [&player] { dlg_add_page(player, &player.window); });
     actions.on(Action::EDIT_PAGE, [&player] { dlg_edit_page(player, &player.window); });
@@ -56,6 +68,13 @@ EditorDialogs::EditorDialogs(Player& player, Actions& actions) {
     actions.on(Action::INSERT_EDIT_CELL, [&player] {
         if (const Page::CellPtr cell = player.page().selected_cell)
             player.cell_editor_wanted.emit(*cell);
+    });
+    connections_ += player.cell_editor_wanted.connect([&player](Cell& cell) {
+        const auto veiled = player.stage.veil();
+        if (cell.disabled)
+            dlg_insert_cell(player, &player.window, cell);
+        else
+            dlg_edit_cell(player, &player.window, cell);
     });
 }
 

@@ -46,7 +46,7 @@ BarLayout::Box BarLayout::measure(const BarToken& token, PreferencesCommMode mod
     int line_height = 0;
     if (show_text) {
         box.text = string_replace(token.text, "\n", " ");
-        box.font = {format_.font.face, format_.font.size * (show_picture ? 1 : 2)};
+        box.font = {fonts_face_for_text(format_.font.face, box.text), format_.font.size * (show_picture ? 1 : 2)};
         const Cairo::FontExtents line = box.font.extents();
         text_width = box.font.extents(box.text).width;
         line_height = static_cast<int>(line.height);

@@ -101,4 +101,15 @@ FontFace fonts_get_face(const std::string& family, const std::string& style) {
     return Cairo::ToyFontFace::create("sans-serif", Cairo::FONT_SLANT_NORMAL, Cairo::FONT_WEIGHT_NORMAL);
 }
 
+FontFace fonts_face_for_text(const FontFace& face, std::string_view text) {
+    // In UTF-8, these bytes begin the Cyrillic letters and nothing else.
+    if (text.find_first_of("\xD0\xD1\xD2\xD3") == text.npos)
+        return face;
+    for (const FontsFontFamily& family : fonts_families())
+        for (const FontsFontStyle& style : family.styles)
+            if (style.face == face && !family.russian)
+                return fonts_get_face("Roboto", find_style("Roboto", style.name) ? style.name : "Regular");
+    return face;
+}
+
 } // namespace koralu

@@ -27,5 +27,7 @@ const std::vector<FontsFontFamily>& fonts_families();
 const FontsFontFamily* fonts_find_family(std::string_view family);
 // Never fails: an unknown name gives Roboto Regular, or the system's sans serif if even that is missing.
 FontFace fonts_get_face(const std::string& family, const std::string& style);
+// `face` itself, unless the text has Cyrillic letters and its family has none. Roboto then stands in.
+FontFace fonts_face_for_text(const FontFace& face, std::string_view text);
 
 } // namespace koralu

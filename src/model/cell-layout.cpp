@@ -35,6 +35,7 @@ CellLayout::CellLayout(const Cell& cell, Size size, double scale, int text_heigh
                            style_->text_font_size * scale},
       caption_(caption_of(cell, *style_)), faint_(cell.text_alpha), inner_height_(size_.height),
       text_height_(std::max(text_height, 0)) {
+    font_.face = fonts_face_for_text(font_.face, caption_);
     if (shape_ == CellStyleShape::FOLDER) {
         inner_top_ = size_.height / 10;
         inner_height_ -= inner_top_;

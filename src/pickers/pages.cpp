@@ -25,6 +25,7 @@ public:
 
         list_pages();
         connections_ += pages_.changed.connect([this] { list_pages(); });
+        thumbnails_.drawing_page.connect([&player](Page& page) { player.refresh_text_contents(page); });
         thumbnails_.thumb_ready.connect([this](const Page& page, const Pixbuf& thumb) { show_thumb(page, thumb); });
         thumbnails_.start(player.board(), player.preferences, THUMB_SIZE);
     }

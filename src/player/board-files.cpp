@@ -96,13 +96,12 @@ bool BoardFiles::save_to(const Path& file) {
     return false;
 }
 
-BoardResult BoardFiles::with_progress(Board& board, BoardResult (Board::*work)(const Path&), const Path& file,
-                                      const std::string& doing) {
+void BoardFiles::show_progress(const std::string& doing, const Path& file,
+                               const std::function<void(const Progress&)>& work) {
     const auto busy = raise_flag(busy_);
     stage_.view.set_progress_message(doing + " " + shown(file.filename()) + "...");
     Duration next_drawing = clock_.now() + PROGRESS_INTERVAL;
-    Connections listening;
-    listening += board.progress.connect([&](float level) {
+    work([&](float level) {
         if (clock_.now() < next_drawing)
             return;
         window_.set_sensitive(false);
@@ -112,11 +111,19 @@ BoardResult BoardFiles::with_progress(Board& board, BoardResult (Board::*work)(c
         next_drawing = clock_.now() + PROGRESS_INTERVAL;
     });
 
-    const BoardResult result = (board.*work)(file);
-
     stage_.view.display_progress(false, 0);
     window_.set_sensitive(true);
     stage_.view.grab_focus();
+}
+
+BoardResult BoardFiles::with_progress(Board& board, BoardResult (Board::*work)(const Path&), const Path& file,
+                                      const std::string& doing) {
+    BoardResult result{};
+    show_progress(doing, file, [&](const Progress& progress) {
+        Connections listening;
+        listening += board.progress.connect(progress);
+        result = (board.*work)(file);
+    });
     return result;
 }
 

@@ -31,6 +31,10 @@ public:
     // True once nothing would be lost with the open board that the user wants to keep.
     bool offer_to_save(bool cancellable);
 
+    // Runs long work on a file, which tells how far it is, from 0 to 1. Meanwhile the window takes no input.
+    using Progress = std::function<void(float level)>;
+    void show_progress(const std::string& doing, const Path& file, const std::function<void(const Progress&)>& work);
+
 private:
     std::optional<Path> choose(NWinFileRequest request);
     std::shared_ptr<Board> read(const Path& file, const std::string& doing, bool for_play);

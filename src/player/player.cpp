@@ -207,8 +207,12 @@ void Player::jump_prev() {
 }
 
 void Player::refresh_text_contents(std::optional<ContentKind> only) {
-    page().index_text_contents();
-    page().update_text_contents(*this, only);
+    refresh_text_contents(page(), only);
+}
+
+void Player::refresh_text_contents(Page& any_page, std::optional<ContentKind> only) {
+    any_page.index_text_contents();
+    any_page.update_text_contents(*this, only);
 }
 
 // Boards

@@ -115,6 +115,8 @@ public:
     void jump_prev();
     // Numbers the live contents of the page on show anew, and refreshes all its captions or those of one kind.
     void refresh_text_contents(std::optional<ContentKind> only = std::nullopt);
+    // The same for a page that is about to be drawn elsewhere.
+    void refresh_text_contents(Page& any_page, std::optional<ContentKind> only = std::nullopt);
 
     // Boards. Call `confirm_close_board` before replacing one.
 

@@ -49,6 +49,10 @@ void UiRows::set_rows(std::vector<UiRow> rows) {
 
 void UiRows::set_row(int index, UiRow row) {
     rows_.at(index) = std::move(row);
+    show_row(index);
+}
+
+void UiRows::show_row(int index) {
     store_->row_changed(path_to(index), store_->get_iter(path_to(index)));
 }
 
@@ -192,6 +196,13 @@ UiIconView::UiIconView(UiCellRenderer* renderer) {
         on_chosen(paths.empty() ? Gtk::TreePath() : paths.front());
     });
     signal_item_activated().connect([this](const Gtk::TreePath& path) { activated.emit(path.front()); });
+}
+
+// Once the keyboard has been used, GTK would look at the rows again after it has dropped their renderer.
+UiIconView::~UiIconView() {
+    updating_ = true;
+    if (gobj())
+        unset_model();
 }
 
 void UiIconView::show_selected() {

@@ -42,6 +42,7 @@ protected:
     // The widget reports what the user chose, and is told what the program did.
     void on_chosen(const Gtk::TreePath& path);
     virtual void show_selected() = 0;
+    virtual void show_row(int index);
     bool has_selected() const { return 0 <= selected() && selected() < int(rows_.size()); }
 
     // The store holds only each row's index into `rows_`.
@@ -89,11 +90,14 @@ private:
 class UiIconView : public Gtk::IconView, public UiRows {
 public:
     explicit UiIconView(UiCellRenderer* renderer);
+    ~UiIconView() override;
 
     sigc::signal<void(int)> activated;
 
 private:
     void show_selected() override;
+    // Its items keep their size. Told of a change, GTK would forget where they all lie until the next frame.
+    void show_row(int) override { queue_draw(); }
 };
 
 } // namespace koralu

@@ -3,6 +3,7 @@
 
 #include "bar/bar.h"
 #include "support/program.h"
+#include "support/real-classes.h"
 #include "support/test-player.h"
 #include "view/page-view.h"
 
@@ -17,10 +18,6 @@ struct Probe : Registered<Probe, Command> {
         ++runs;
         player.execute_next(cell);
     }
-};
-
-struct RealClasses {
-    RealClasses() { register_real_classes(); }
 };
 
 struct Rig : testing::Test, RealClasses, TestPlayer {

@@ -55,6 +55,12 @@ TEST(Fonts, TheDefaultCellFontIsInstalledAndUnknownOnesFallBack) {
     EXPECT_EQ(face("dosis", "Regular"), face("Roboto", "Regular"));
 }
 
+TEST(Fonts, RobotoStandsInForAFamilyWithoutCyrillic) {
+    for (const auto& [family, text, used] :
+         {std::tuple{"Dosis", "1 яблоко", "Roboto"}, {"Dosis", "jalapeño", "Dosis"}, {"Open Sans", "я", "Open Sans"}})
+        EXPECT_EQ(fonts_face_for_text(fonts_get_face(family, "Bold"), text), fonts_get_face(used, "Bold")) << text;
+}
+
 TEST(Text, WrapsAtTheWidthAndAtNewlinesWhateverItsBytes) {
     const Canvas cr = Cairo::Context::create(make_image({10, 10}));
     Font{fonts_get_face("Roboto", "Regular"), 20}.set_on(cr);

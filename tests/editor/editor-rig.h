@@ -2,12 +2,13 @@
 #pragma once
 
 #include "player/undo-history.h"
+#include "support/real-classes.h"
 #include "support/test-player.h"
 #include "support/widgets.h"
 
 namespace koralu::test {
 
-struct EditorRig : testing::Test, TestPlayer {
+struct EditorRig : testing::Test, RealClasses, TestPlayer {
     using Texts = std::vector<std::string>;
 
     // Undoes everything, and gives the descriptions of the steps in the order in which they were made.
@@ -40,6 +41,14 @@ inline DialogAnswers::Step read_and(const std::string& start, const std::string&
         EXPECT_TRUE(text_of(find<UiLabel>(box)).starts_with(start)) << text_of(find<UiLabel>(box));
         click(box, button);
     };
+}
+
+// The buttons at the end of a row are the columns from 1 on.
+inline void click_row_button(Gtk::Dialog& dialog, int row, int column) {
+    auto& list = find<UiTreeView>(dialog);
+    Gdk::Rectangle area;
+    list.get_cell_area(Gtk::TreePath(std::to_string(row)), *list.get_column(column), area);
+    mouse_click(list, Point{area.get_x() + area.get_width() / 2.0, area.get_y() + area.get_height() / 2.0});
 }
 
 } // namespace koralu::test

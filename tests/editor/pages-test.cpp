@@ -10,14 +10,6 @@ struct PageDialogs : EditorRig {
     PageList& pages = player.board().page_list;
 };
 
-// Each row of the page list ends in its delete button and its edit button.
-void click_row_button(Gtk::Dialog& dialog, int row, int column) {
-    auto& list = find<UiTreeView>(dialog);
-    Gdk::Rectangle area;
-    list.get_cell_area(Gtk::TreePath(std::to_string(row)), *list.get_column(column), area);
-    mouse_click(list, Point{area.get_x() + area.get_width() / 2.0, area.get_y() + area.get_height() / 2.0});
-}
-
 TEST_F(PageDialogs, ANewPageNeedsANewNameAndLeadsBack) {
     DialogAnswers answers{enter("Home"), read_and("A page with that name"), enter("home")};
     dlg_add_page(player, nullptr);

@@ -16,10 +16,10 @@ struct SettingsDialog : EditorRig {
 };
 
 DialogAnswers::Step type_password(const std::string& keys) {
-    return on_page("General", [=](Gtk::Dialog& dialog) {
+    return [=](Gtk::Dialog& dialog) {
         find<UiEntry>(dialog).grab_focus();
-        xdotool("key End " + keys);
-    });
+        xdotool("key End " + keys + " Return");
+    };
 }
 
 TEST_F(SettingsDialog, TheLockIsKeptUntilItsEntryIsEdited) {
@@ -50,6 +50,9 @@ TEST_F(SettingsDialog, OnlyOkKeepsAnythingAndItSparesWhatWasWrittenMeanwhile) {
     EXPECT_EQ(settings.language(), I18nLang::GL);
     EXPECT_EQ(settings.proxy_port(), 8081);
     EXPECT_EQ(settings.last_update_check(), 7);
+
+    run({on_page("General", press("Start program when the computer boots"))});
+    EXPECT_FALSE(get_start_on_boot());
 }
 
 TEST_F(SettingsDialog, AStyleGoesWithItsFileEvenOnCancel) {

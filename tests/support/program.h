@@ -2,14 +2,13 @@
 #pragma once
 
 #include "base/paths.h"
-#include "commands/register.h"
 #include "config/preferences.h"
 #include "config/settings.h"
 #include "config/users.h"
 #include "model/board.h"
+#include "support/real-classes.h"
 #include "support/run-tests.h"
 #include "support/widgets.h"
-#include "text-content/register.h"
 #include "view/page-layout.h"
 
 namespace koralu::test {
@@ -85,12 +84,6 @@ inline Settings seasoned_settings() {
 
 inline void install(const Settings& settings, const Preferences& preferences = Preferences()) {
     EXPECT_TRUE(settings.save_to_file() && preferences.save_to_file(Users().active_user_name()));
-}
-
-// Those of the program, for building a board that it is to open.
-inline void register_real_classes() {
-    text_content_register_types();
-    command_register_types();
 }
 
 // A command as a board file describes it, such as `command("CmdJump", {{"page_index", "1"}})`.

@@ -186,4 +186,14 @@ inline DialogAnswers::Step send(const std::string& input) {
     return [input](Gtk::Dialog&) { xdotool(input); };
 }
 
+// Answers the file chooser.
+inline DialogAnswers::Step save_as(const std::string& name) {
+    return [name](Gtk::Dialog&) {
+        run_for(500ms);
+        xdotool("key ctrl+a type " + name);
+        run_for(300ms);
+        xdotool("key Return");
+    };
+}
+
 } // namespace koralu::test

@@ -45,15 +45,6 @@ TEST(Dialog, AnswersFromItsBarUnlessClosingIsBarred) {
     EXPECT_EQ(dialog.run(), UiDialog::BACK);
 }
 
-DialogAnswers::Step save_as(const std::string& name) {
-    return [name](Gtk::Dialog&) {
-        run_for(500ms);
-        xdotool("key ctrl+a type " + name);
-        run_for(300ms);
-        xdotool("key Return");
-    };
-}
-
 TEST(FileChooser, AsksBeforeReplacingTheSuffixedNameAndRemembersTheFolder) {
     ASSERT_TRUE(make_folder(scratch("boards")) && util_set_file_contents(scratch("boards/old.koralu"), "board"));
     NWinFileRequest request{.title = "Save",

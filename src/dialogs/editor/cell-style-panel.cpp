@@ -1,8 +1,7 @@
 #include "dialogs/editor/cell-style-panel.h"
 
+#include "dialogs/editor/cell-shadow.h"
 #include "dialogs/editor/icon-section.h"
-#include "draw/blur.h"
-#include "model/cell-layout.h"
 #include "ui/drawing.h"
 
 namespace koralu {
@@ -35,16 +34,6 @@ Setting adjusted(CellStyleAdjust adjust) {
             [=](CellStyle& style) { style.adjust_picture(adjust); }};
 }
 
-void draw_shadow(const Canvas& cr, const CellLayout& sample, const Color& color) {
-    const Image mask = make_image({PREVIEW_SIZE.width, PREVIEW_SIZE.height + SHADOW}, Cairo::FORMAT_A8);
-    const Canvas silhouette = Cairo::Context::create(mask);
-    silhouette->translate(SAMPLE_MARGIN, SAMPLE_MARGIN + SHADOW);
-    sample.draw_shadow_shape(silhouette, SHADOW);
-    ngraphics_blur_mask(mask, SHADOW);
-    color.set_on(cr);
-    cr->mask(mask, 0, 0);
-}
-
 // A cell of this style, on the background and at the scale of the page on show.
 void draw_preview(const Canvas& cr, Size size, const CellStyle& style, Player& player) {
     Cell cell;
@@ -57,7 +46,7 @@ void draw_preview(const Canvas& cr, Size size, const CellStyle& style, Player& p
     page_style.bg_color().opaque().set_on(cr);
     cr->paint();
     cr->translate((size.width - PREVIEW_SIZE.width) / 2, 0);
-    draw_shadow(cr, sample, page_style.shadow_color());
+    draw_cell_shadow(cr, sample, SAMPLE_MARGIN, SHADOW, page_style.shadow_color());
     cr->translate(SAMPLE_MARGIN, SAMPLE_MARGIN);
     sample.draw(cr);
 }

@@ -69,9 +69,19 @@ private:
         board.flat_button(_("Browse"), [this] { choose_board(); });
         start.check(_("Show welcome dialog"), draft_.show_welcome_dialog);
 
-        page.section(_("Lock edit mode")).row(_("Password to exit playback"), 0, 20).entry(password_).expand()->mask();
+        add_password(page.section(_("Lock edit mode")).row(_("Password to exit playback"), 0, 20));
+    }
+
+    void add_password(const UiForm& row) {
+        const auto entry = row.entry(password_).expand();
+        entry->mask();
         // The first edit takes all of the stand-in away, or the lock would get a password that nobody can type.
-        password_.changed.connect([this] { password_ = string_replace(password_(), STAND_IN_MARK, ""); });
+        password_.changed.connect([this, entry] {
+            if (password_().find(STAND_IN_MARK) == std::string::npos)
+                return;
+            password_ = string_replace(password_(), STAND_IN_MARK, "");
+            entry->set_position(-1);
+        });
     }
 
     void choose_board() {
