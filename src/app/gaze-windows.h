@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/actions.h"
+#include "dialogs/gaze/calibration.h"
+#include "dialogs/gaze/state-window.h"
 
 namespace koralu {
 
@@ -10,6 +12,14 @@ public:
     GazeWindows(Player& player, Actions& actions);
 
 private:
+    void follow_manager();
+    void show_state_window();
+
+    Player& player_;
+    UiAction& action_;
+    std::optional<DlgGazeCalibration> calibration_;
+    std::optional<WindowGazeState> state_window_;
+    Timer dialog_opener_;
     Connections connections_;
 };
 

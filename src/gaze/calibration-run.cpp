@@ -5,13 +5,13 @@
 namespace koralu {
 namespace {
 
-constexpr Duration lead_in_time = 1s;
-constexpr Duration results_time = 2s;
-constexpr Duration animation_step = 10ms;
-constexpr Duration answer_limit = 10s;
+constexpr Duration LEAD_IN_TIME = 1s;
+constexpr Duration RESULTS_TIME = 2s;
+constexpr Duration ANIMATION_STEP = 10ms;
+constexpr Duration ANSWER_LIMIT = 10s;
 // What a family's own screens may take beyond the time of their targets.
-constexpr Duration own_screens_allowance = 2min;
-constexpr int max_restarts = 3;
+constexpr Duration OWN_SCREENS_ALLOWANCE = 2min;
+constexpr int MAX_RESTARTS = 3;
 
 std::vector<Point> target_layout(int count) {
     switch (count) {
@@ -71,7 +71,7 @@ void CalibrationRun::run(GazeCalibPlan plan, bool auto_close) {
 
     pause_gaze_ = true;
     enter(Phase::LEAD_IN);
-    timer_.once(lead_in_time, [this] { begin(); });
+    timer_.once(LEAD_IN_TIME, [this] { begin(); });
     shown = !manager_.family.own_screens;
 }
 
@@ -128,7 +128,7 @@ void CalibrationRun::begin() {
     current_ = 0;
     if (manager_.family.own_screens) {
         enter(Phase::OWN_SCREENS);
-        timer_.once(plan_.n_points * (plan_.trans_time + plan_.sample_time) + own_screens_allowance, [this] { end(); });
+        timer_.once(plan_.n_points * (plan_.trans_time + plan_.sample_time) + OWN_SCREENS_ALLOWANCE, [this] { end(); });
     } else {
         enter(Phase::STARTING);
         await_tracker();
@@ -156,7 +156,7 @@ void CalibrationRun::finish_target() {
     if (++current_ == points_.size())
         return show_results();
     enter(Phase::TRANSITION);
-    timer_.every(animation_step, [this] { move_target(); });
+    timer_.every(ANIMATION_STEP, [this] { move_target(); });
 }
 
 void CalibrationRun::move_target() {
@@ -170,13 +170,13 @@ void CalibrationRun::show_results() {
     enter(Phase::RESULTS);
     // A hidden window has no close box.
     if (auto_close_ || !shown)
-        timer_.once(results_time, [this] { end(); });
+        timer_.once(RESULTS_TIME, [this] { end(); });
 }
 
 void CalibrationRun::start_over() {
     if (!calibrating())
         return;
-    if (++restarts_ > max_restarts)
+    if (++restarts_ > MAX_RESTARTS)
         return end();
     enter(Phase::LEAD_IN);
     manager_.abort_calibration();
@@ -184,7 +184,7 @@ void CalibrationRun::start_over() {
 }
 
 void CalibrationRun::await_tracker() {
-    timer_.once(answer_limit, [this] { start_over(); });
+    timer_.once(ANSWER_LIMIT, [this] { start_over(); });
 }
 
 } // namespace koralu

@@ -7,7 +7,7 @@
 namespace koralu {
 namespace {
 
-constexpr int max_image_side = 8192;
+constexpr int MAX_IMAGE_SIDE = 8192;
 
 } // namespace
 
@@ -28,7 +28,7 @@ void GazeTracker::publish(const GazeFrame& sample) {
 }
 
 void GazeTracker::publish_image(const unsigned char* grey, Size size) {
-    if (!grey || std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > max_image_side)
+    if (!grey || std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > MAX_IMAGE_SIDE)
         return;
     GreyImage image{size, {grey, grey + size.width * size.height}};
     const std::lock_guard lock(mutex_);

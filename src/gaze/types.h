@@ -21,7 +21,7 @@ struct GazePointNorm {
     bool operator==(const GazePointNorm&) const = default;
 };
 
-inline constexpr GazePointNorm no_gaze_point{-1, -1, true};
+inline constexpr GazePointNorm NO_GAZE_POINT{-1, -1, true};
 
 struct GazeEye {
     // An eye counts as found for some samples after it was last seen, so that a blink does not lose the user.
@@ -50,7 +50,7 @@ struct GazeFrame {
     bool tracking_fail = false;
     bool tracking_lost = false;
     GazePoint raw;
-    GazePointNorm avg = no_gaze_point; // For input, use GazeTracker::gaze_point.
+    GazePointNorm avg = NO_GAZE_POINT; // For input, use GazeTracker::gaze_point.
     GazeEye lefteye;
     GazeEye righteye;
     double distance = 0; // 1 is near, 0 is best and -1 is far.
@@ -70,7 +70,7 @@ struct GazeCalibPointResult {
 };
 
 struct GazeCalibResult {
-    static constexpr std::size_t max_points = 16;
+    static constexpr std::size_t MAX_POINTS = 16;
 
     bool result = false;
     int deg = 0, degl = 0, degr = 0; // The mean error in whole degrees.

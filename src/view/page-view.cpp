@@ -246,7 +246,7 @@ void PageView::on_gaze_frame(std::optional<Point> on_screen) {
     // A tracker may report anything, and far off the screen one place is as good as another.
     const Point point{monitor.get_x() + std::clamp(on_screen->x, -1.0, 2.0) * monitor.get_width(),
                       monitor.get_y() + std::clamp(on_screen->y, -1.0, 2.0) * monitor.get_height()};
-    if (access_.window_active || gaze.state_window_active) {
+    if (access_.window_active) {
         int left, top;
         get_window()->get_origin(left, top);
         return gaze.look_at(Point{point.x - left, point.y - top});

@@ -1,6 +1,7 @@
 #include "dialogs/options/config-gaze-calibration.h"
 
 #include "config/settings.h"
+#include "dialogs/gaze/drawing.h"
 #include "dialogs/options/controls.h"
 #include "dialogs/options/preferences.h"
 #include "pickers/color-view.h"
@@ -13,29 +14,13 @@
 namespace koralu {
 namespace {
 
-void draw_target(const Canvas& cr, Point centre, double radius, const Color& color, const Pixbuf& picture) {
-    const auto saved = save_canvas(cr);
-    if (picture) {
-        const double scale = 2 * radius / picture->get_width();
-        cr->translate(centre.x - radius, centre.y - radius);
-        cr->scale(scale, scale);
-        return paint_pixbuf(cr, picture, {});
-    }
-    cr->arc(centre.x, centre.y, radius, 0, 2 * G_PI);
-    color.opaque().set_on(cr);
-    cr->fill_preserve();
-    Color::grey(0).set_on(cr);
-    cr->set_line_width(2);
-    cr->stroke();
-    cr->arc(centre.x, centre.y, 2, 0, 2 * G_PI);
-    cr->fill();
-}
-
 class CalibrationEditor {
 public:
     CalibrationEditor(Player& player, Gtk::Window* parent)
-        : player_(player), manager_(*player.gaze.manager()()), dialog_(parent, _("Gaze control calibration")) {
-        if (!manager_.family.own_look)
+        : player_(player), family_(player.gaze.manager()()->family),
+          screen_width_(gaze_monitor(player.gaze.manager()()->tracker()).width),
+          dialog_(parent, _("Gaze control calibration")) {
+        if (!family_.own_look)
             fill_look(dialog_.content.column(24));
         fill_points(dialog_.content.row(_("Points"), 150));
         add_seconds(dialog_.content, _("Sample time"), draft_.gaze_calib_sample_time, {1, 5}, 150);
@@ -96,7 +81,7 @@ private:
     void fill_points(const UiForm& row) {
         for (const auto& points : enum_rows<PreferencesCalibNPoints>())
             ui_set_shown(*row.radio(points.code, draft_.gaze_calib_n_points, points.value),
-                         std::ranges::count(manager_.family.point_counts, to_int(points.value)) > 0);
+                         std::ranges::count(family_.point_counts, to_int(points.value)) > 0);
     }
 
     // The targets are as large as they will be on the screen.
@@ -105,15 +90,15 @@ private:
         ui_fill(cr, whole, draft_.gaze_calib_bg_color().opaque());
         ui_stroke(cr, whole.inset(0.5), Color::grey(0.3), 2);
 
-        const int screen_width = manager_.tracker().screen_size.width / dialog_.get_scale_factor();
-        const double radius = draft_.gaze_calib_target_size * screen_width * 0.003;
+        const double radius = calibration_target_radius(draft_.gaze_calib_target_size, screen_width_);
         for (const auto& [target, across] : {std::pair{&idle_, 0.33}, {&sample_, 0.66}})
-            draw_target(cr, {size.width * across, size.height * 0.5}, radius, target->color,
-                        draft_.gaze_calib_use_target_images ? target->picture() : Pixbuf());
+            draw_calibration_target(cr, {size.width * across, size.height * 0.5}, radius, target->color,
+                                    draft_.gaze_calib_use_target_images ? target->picture() : Pixbuf());
     }
 
     Player& player_;
-    GazeManager& manager_;
+    const GazeFamily& family_; // The manager itself may be replaced while the dialog is open.
+    const int screen_width_;
     Preferences draft_ = player_.preferences;
     Target idle_{_("Idle"), string_printf(" (%s)", _("idle")), draft_.gaze_calib_target_idle_color,
                  draft_.gaze_calib_target_img_filename_idle};

@@ -3,14 +3,14 @@
 namespace koralu {
 namespace {
 
-constexpr int max_devices = 100;
-constexpr Duration target_poll_interval = 100ms;
+constexpr int MAX_DEVICES = 100;
+constexpr Duration TARGET_POLL_INTERVAL = 100ms;
 
 std::vector<int> list_devices(const QuickLink& library) {
-    std::vector<int> devices(max_devices);
-    int count = max_devices;
+    std::vector<int> devices(MAX_DEVICES);
+    int count = MAX_DEVICES;
     const bool listed = library.enumerate(&count, devices.data()) == 0;
-    devices.resize(listed ? std::clamp(count, 0, max_devices) : 0);
+    devices.resize(listed ? std::clamp(count, 0, MAX_DEVICES) : 0);
     return devices;
 }
 
@@ -107,7 +107,7 @@ void EyeTechManager::start_calibration(bool) {
 void EyeTechManager::start_calib_point(int index, Point) {
     if (!calibration_ || target_timer_.running() || !calibration_->start_sampling(index, plan().sample_time))
         return calibration_error.emit();
-    target_timer_.every(target_poll_interval, [this, index] { check_target(index); });
+    target_timer_.every(TARGET_POLL_INTERVAL, [this, index] { check_target(index); });
     calibration_point_start.emit();
 }
 

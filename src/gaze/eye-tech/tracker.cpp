@@ -5,7 +5,7 @@
 namespace koralu {
 namespace {
 
-constexpr Duration read_timeout = 100ms;
+constexpr Duration READ_TIMEOUT = 100ms;
 
 void update_eye(GazeEye& eye, const QuickLink::Eye& seen, Size image) {
     if (seen.found && image.width > 0 && image.height > 0)
@@ -20,7 +20,7 @@ void update_frame(GazeFrame& frame, const QuickLink::Frame& read) {
     update_eye(frame.righteye, read.right, {read.width, read.height});
     frame.tracking_gaze = read.gaze_valid;
     frame.tracking_presence = frame.sees_an_eye();
-    frame.avg = read.gaze_valid ? GazePointNorm{read.gaze_x * 0.01, read.gaze_y * 0.01, true} : no_gaze_point;
+    frame.avg = read.gaze_valid ? GazePointNorm{read.gaze_x * 0.01, read.gaze_y * 0.01, true} : NO_GAZE_POINT;
 }
 
 } // namespace
@@ -29,9 +29,9 @@ void EyeTechTracker::start(const QuickLink& library, int device) {
     reader_ = std::jthread([this, &library, device](std::stop_token stop) {
         GazeFrame sample;
         while (!stop.stop_requested()) {
-            const auto deadline = std::chrono::steady_clock::now() + read_timeout;
+            const auto deadline = std::chrono::steady_clock::now() + READ_TIMEOUT;
             QuickLink::Frame read{};
-            const bool failed = library.get_frame(device, read_timeout.count(), &read) != 0;
+            const bool failed = library.get_frame(device, READ_TIMEOUT.count(), &read) != 0;
             if (failed)
                 read = {};
             update_frame(sample, read);

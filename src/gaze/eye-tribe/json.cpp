@@ -14,8 +14,8 @@ Json::Json(JsonNode* node) {
 
 Json Json::parse(std::string_view text) {
     // The parser recurses without a limit, so endless brackets would overflow the stack.
-    constexpr int max_brackets = 1000;
-    if (text.empty() || std::ranges::count_if(text, [](char c) { return c == '[' || c == '{'; }) > max_brackets)
+    constexpr int MAX_BRACKETS = 1000;
+    if (text.empty() || std::ranges::count_if(text, [](char c) { return c == '[' || c == '{'; }) > MAX_BRACKETS)
         return Json();
     const Handle<JsonParser, g_object_unref> parser(json_parser_new());
     if (!json_parser_load_from_data(parser.get(), text.data(), std::ssize(text), nullptr))

@@ -10,7 +10,7 @@
 namespace koralu {
 namespace {
 
-constexpr std::size_t max_line_length = 64 * 1024;
+constexpr std::size_t MAX_LINE_LENGTH = 64 * 1024;
 
 // At the priority of the posts, so that a flood of input starves neither them nor the drawing.
 sigc::connection watch(int fd, Glib::IOCondition condition, std::function<bool()> handler) {
@@ -49,7 +49,7 @@ bool LineSocket::finish_connecting() {
 }
 
 bool LineSocket::receive() {
-    char buffer[max_line_length];
+    char buffer[MAX_LINE_LENGTH];
     const ssize_t count = recv(socket_.get(), buffer, sizeof buffer, 0);
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return true;
@@ -59,7 +59,7 @@ bool LineSocket::receive() {
     for (const char byte : std::string_view(buffer, count)) {
         if (byte == '\n')
             mailbox_.post(std::bind(listener_.received, string_trim(std::exchange(unfinished_line_, {}))));
-        else if (unfinished_line_.size() < max_line_length)
+        else if (unfinished_line_.size() < MAX_LINE_LENGTH)
             unfinished_line_ += byte;
     }
     return true;

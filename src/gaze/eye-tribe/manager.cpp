@@ -6,15 +6,15 @@
 namespace koralu {
 namespace {
 
-constexpr int connect_tries = 50;
-constexpr Duration connect_interval = 100ms;
-constexpr Duration restart_delay = 1s;
-constexpr Duration heartbeat_interval = 1s;
-constexpr int heartbeats_in_hand = 7;
+constexpr int CONNECT_TRIES = 50;
+constexpr Duration CONNECT_INTERVAL = 100ms;
+constexpr Duration RESTART_DELAY = 1s;
+constexpr Duration HEARTBEAT_INTERVAL = 1s;
+constexpr int HEARTBEATS_IN_HAND = 7;
 
 enum Status { OK = 200, CALIBRATION_RUNNING = 403, FIRST_NOTICE = 800, LAST_NOTICE = 802 };
 
-constexpr const char* get_values =
+constexpr const char* GET_VALUES =
     R"({"category":"tracker","request":"get","values":["push","heartbeatinterval","version","iscalibrated",)"
     R"("iscalibrating","calibresult","trackerstate","screenindex","screenresw","screenresh"]})";
 
@@ -35,7 +35,7 @@ void EyeTribeManager::open() {
         state = GazeManagerState::SERVER_SPAWN_ERROR;
         return;
     }
-    connect(connect_tries);
+    connect(CONNECT_TRIES);
     state = GazeManagerState::CONNECTING;
 }
 
@@ -56,7 +56,7 @@ void EyeTribeManager::connect(int tries_left) {
         if (state == GazeManagerState::RUNNING)
             restart();
         else if (tries_left > 1)
-            timer_.once(connect_interval, [this, tries_left] { connect(tries_left - 1); });
+            timer_.once(CONNECT_INTERVAL, [this, tries_left] { connect(tries_left - 1); });
         else
             state = GazeManagerState::CONNECTION_ERROR;
     };
@@ -67,16 +67,16 @@ void EyeTribeManager::connect(int tries_left) {
 void EyeTribeManager::greet_server() {
     connection_->send(R"({"category":"tracker","request":"set","values":{"push":true,"version":1}})");
     send_screen();
-    connection_->send(get_values);
-    heartbeat_count_ = tracker_count_ = heartbeats_in_hand;
-    timer_.every(heartbeat_interval, [this] { beat(); });
+    connection_->send(GET_VALUES);
+    heartbeat_count_ = tracker_count_ = HEARTBEATS_IN_HAND;
+    timer_.every(HEARTBEAT_INTERVAL, [this] { beat(); });
     state = GazeManagerState::RUNNING;
 }
 
 // The delay keeps a server that hangs up at once from being started over and over at full speed.
 void EyeTribeManager::restart() {
     close();
-    timer_.once(restart_delay, [this] {
+    timer_.once(RESTART_DELAY, [this] {
         stop();
         start();
     });
@@ -101,14 +101,14 @@ void EyeTribeManager::handle(const std::string& line) {
         return;
 
     if (status == OK && category == "heartbeat") {
-        heartbeat_count_ = std::min(heartbeat_count_ + 1, heartbeats_in_hand);
+        heartbeat_count_ = std::min(heartbeat_count_ + 1, HEARTBEATS_IN_HAND);
     } else if (status == OK && category == "tracker") {
-        tracker_count_ = std::min(tracker_count_ + 1, heartbeats_in_hand);
+        tracker_count_ = std::min(tracker_count_ + 1, HEARTBEATS_IN_HAND);
         tracker_.parse(message["values"]);
     } else if (status == OK && category == "calibration") {
         handle_calibration(message);
     } else if (status >= FIRST_NOTICE && status <= LAST_NOTICE) {
-        send(get_values);
+        send(GET_VALUES);
     } else if (status != OK) {
         g_message("%s", string_make_valid(line).c_str());
         // An abort fails when there is nothing to abort, which is no reason to give up the next attempt.

@@ -35,7 +35,7 @@ void parse_calib_result(const Json& json, GazeCalibResult& result) {
     json["result"].read(result.result);
     parse_figures(json, "deg", result.deg, result.degl, result.degr);
     const std::vector<Json> points = json["calibpoints"].elements();
-    result.calibpoints.resize(std::min(points.size(), GazeCalibResult::max_points));
+    result.calibpoints.resize(std::min(points.size(), GazeCalibResult::MAX_POINTS));
     for (std::size_t i = 0; i < result.calibpoints.size(); ++i)
         parse_calib_point_result(points[i], result.calibpoints[i]);
 }
@@ -69,7 +69,7 @@ void EyeTribeTracker::parse_frame(const Json& json) {
     parse_point_norm(json["avg"], sample_.avg);
     // Without a gaze the server still sends a point, which would select the top left cell.
     if (!sample_.tracking_gaze)
-        sample_.avg = no_gaze_point;
+        sample_.avg = NO_GAZE_POINT;
     parse_eye(json["lefteye"], sample_.lefteye);
     parse_eye(json["righteye"], sample_.righteye);
     publish(sample_);
@@ -90,7 +90,7 @@ void EyeTribeTracker::parse_point_norm(const Json& json, GazePointNorm& point) c
     parse_point(json, pixels);
     const auto [width, height] = screen_size;
     point =
-        width > 0 && height > 0 ? GazePointNorm{1.0 * pixels.x / width, 1.0 * pixels.y / height, true} : no_gaze_point;
+        width > 0 && height > 0 ? GazePointNorm{1.0 * pixels.x / width, 1.0 * pixels.y / height, true} : NO_GAZE_POINT;
 }
 
 } // namespace koralu

@@ -12,11 +12,11 @@
 namespace koralu {
 namespace {
 
-constexpr int connect_tries = 30;
-constexpr Duration connect_interval = 1s;
-constexpr int status_window_height = 100;
-constexpr unsigned calibration_background = 0x455A64;
-constexpr unsigned calibration_target = 0xFAFAFA;
+constexpr int CONNECT_TRIES = 30;
+constexpr Duration CONNECT_INTERVAL = 1s;
+constexpr int STATUS_WINDOW_HEIGHT = 100;
+constexpr unsigned CALIBRATION_BACKGROUND = 0x455A64;
+constexpr unsigned CALIBRATION_TARGET = 0xFAFAFA;
 
 // Whoever can write the path file chooses a program to run as this user, so it must be the user's or the system's.
 std::optional<Path> find_server(const Path& path_file) {
@@ -52,7 +52,7 @@ void IntelliGazeManager::open() {
         }
     }
     connecting_.emplace();
-    connect(connect_tries);
+    connect(CONNECT_TRIES);
 }
 
 void IntelliGazeManager::close() {
@@ -73,7 +73,7 @@ void IntelliGazeManager::connect(int tries_left) {
                            if (connected)
                                start_data();
                            else if (tries_left > 1)
-                               retry_timer_.once(connect_interval, [this, tries_left] { connect(tries_left - 1); });
+                               retry_timer_.once(CONNECT_INTERVAL, [this, tries_left] { connect(tries_left - 1); });
                            else
                                tracker_.state = GazeTrackerState::NOT_CONNECTED;
                        });
@@ -90,7 +90,7 @@ void IntelliGazeManager::start_data() {
 }
 
 bool IntelliGazeManager::show_state_window(Rect place) {
-    status_window_ = Rect{place.x, place.y, place.width, status_window_height};
+    status_window_ = Rect{place.x, place.y, place.width, STATUS_WINDOW_HEIGHT};
     update_status_window();
     return true;
 }
@@ -106,7 +106,7 @@ void IntelliGazeManager::update_status_window() {
 
 void IntelliGazeManager::start_calibration(bool) {
     if (ready())
-        client_->start_calibration(plan().n_points, calibration_background, calibration_target);
+        client_->start_calibration(plan().n_points, CALIBRATION_BACKGROUND, CALIBRATION_TARGET);
 }
 
 } // namespace koralu

@@ -4,9 +4,9 @@ namespace koralu {
 namespace {
 
 void update_eye(GazeEye& eye, IntelliGazeClient::Eye status) {
-    constexpr double pupil_size = 20;
+    constexpr double PUPIL_SIZE = 20;
     if (status.x >= 0)
-        eye.see({status.x, status.y}, pupil_size);
+        eye.see({status.x, status.y}, PUPIL_SIZE);
     else
         eye.miss();
 }

@@ -15,7 +15,7 @@ void IrisbondTracker::take_data(Point gaze, Size extent, Eye left, Eye right, in
     sample_.tracking_gaze = left.detected && right.detected;
     sample_.tracking_presence = sample_.sees_an_eye();
     const bool located = (left.detected || right.detected) && extent.width > 0 && extent.height > 0;
-    sample_.avg = located ? GazePointNorm{gaze.x / extent.width, gaze.y / extent.height, true} : no_gaze_point;
+    sample_.avg = located ? GazePointNorm{gaze.x / extent.width, gaze.y / extent.height, true} : NO_GAZE_POINT;
     publish(sample_);
 }
 

@@ -18,8 +18,6 @@ public:
     Property<bool> pause_gaze = false;
     // The user is resting. No cell is dwelt on until a dwell on the resume button clears it.
     Property<bool> user_pause_gaze = false;
-    // The floating window that shows the eyes has the focus, which counts as the main window having it.
-    bool state_window_active = false;
 
     // A frame has come in play mode, with its point as fractions of the screen. The view, which knows where it lies
     // on the screen, answers with `look_at`.

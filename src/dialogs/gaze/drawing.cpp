@@ -1,0 +1,47 @@
+#include "dialogs/gaze/drawing.h"
+
+#include <gdkmm/display.h>
+#include <gdkmm/monitor.h>
+
+namespace koralu {
+
+Rect gaze_monitor(const GazeTracker& tracker) {
+    const auto display = Gdk::Display::get_default();
+    const bool exists = tracker.screen_index >= 0 && tracker.screen_index < display->get_n_monitors();
+    Gdk::Rectangle area;
+    display->get_monitor(exists ? tracker.screen_index : 0)->get_geometry(area);
+    return {area.get_x(), area.get_y(), area.get_width(), area.get_height()};
+}
+
+std::vector<Pupil> pupils_in(const Rect& area, const GazeFrame& frame) {
+    std::vector<Pupil> pupils;
+    for (const GazeEye* eye : {&frame.lefteye, &frame.righteye}) {
+        // Cairo would work for ever on the circle that a wild size asks for.
+        if (eye->found > 0 && eye->psize < 10'000)
+            pupils.push_back(
+                {{area.x + eye->pcenter.x * area.width, area.y + eye->pcenter.y * area.height}, eye->psize});
+    }
+    return pupils;
+}
+
+void fill_circle(const Canvas& cr, Point centre, double radius, const Color& color) {
+    cr->arc(centre.x, centre.y, radius, 0, 2 * G_PI);
+    color.set_on(cr);
+    cr->fill();
+}
+
+void draw_calibration_target(const Canvas& cr, Point centre, double radius, const Color& color, const Pixbuf& picture) {
+    const auto saved = save_canvas(cr);
+    if (picture) {
+        const double scale = 2 * radius / picture->get_width();
+        cr->translate(centre.x - radius, centre.y - radius);
+        cr->scale(scale, scale);
+        return paint_pixbuf(cr, picture, {});
+    }
+    // What the colour leaves of the black disc is the outline.
+    fill_circle(cr, centre, radius + 1, Color::grey(0));
+    fill_circle(cr, centre, radius - 1, color.opaque());
+    fill_circle(cr, centre, 2, Color::grey(0));
+}
+
+} // namespace koralu

@@ -1,0 +1,112 @@
+#include "support/fake-classes.h"
+#include "support/listener.h"
+#include "support/program.h"
+#include "support/scripted-eye-tribe.h"
+
+namespace koralu::test {
+namespace {
+
+constexpr unsigned PAGE = 0xFFF0E0, APPLE = 0xE01010, BANANA = 0xE0E010;
+constexpr unsigned CALIBRATION = 0x455A64, SAMPLING = 0xFFEB3B, VALID = 0x00FF00, SEEN = 0xFFFFFF;
+enum Column { APPLE_CELL, BANANA_CELL, PAUSE_CELL, CALIBRATE_CELL };
+
+// Nothing here presses a key or moves the pointer.
+struct ByGaze : testing::Test {
+    ByGaze() {
+        register_real_classes();
+        board = make_board(2, 4);
+        Page& home = *board->page_list.home_page();
+        fill_cell(home, 0, APPLE_CELL, "apple").picture = plain_picture(APPLE);
+        fill_cell(home, 0, BANANA_CELL, "banana").picture = plain_picture(BANANA);
+        fill_cell(home, 0, PAUSE_CELL, "pause").commands = {command("CmdGazePause")};
+        fill_cell(home, 0, CALIBRATE_CELL, "calibrate").commands = {command("CmdGazeCalib")};
+        home.style()->bg_color = Color::rgb(PAGE);
+        // Far from the screen's shape, so that a gaze measured against the page would miss.
+        home.style()->keep_aspect_ratio = true;
+        home.style()->aspect_ratio = PageStyleAspectRatio::CUSTOM;
+        home.style()->custom_aspect_ratio = 0.8;
+        layout = on_screen(home);
+
+        preferences.access_gaze_enabled = true;
+        preferences.gaze_tracker = PreferencesEyeTracker::EYE_TRIBE;
+        preferences.gaze_hover_delay = 0.1;
+        preferences.gaze_hover_time = 0.5;
+        preferences.gaze_calib_sample_time = 1;
+        xdotool("mousemove 0 0");
+    }
+
+    void play() {
+        const Path file = scratch("gaze.koralu");
+        ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+        install(seasoned_settings(), preferences);
+        program.emplace(std::vector<std::string>{file, "--play"});
+        ASSERT_TRUE(wait_for_color(layout.page, PAGE));
+    }
+
+    void look_at(const Rect& box) { server.look_at({box.x + box.width / 2.0, box.y + box.height / 2.0}); }
+    void look_at(Column column) { look_at(layout.box({0, column})); }
+    bool chooses(Column column, unsigned color) {
+        look_at(column);
+        return wait_for_color(*layout.bar, color);
+    }
+    void start_calibration() {
+        look_at(CALIBRATE_CELL);
+        ASSERT_TRUE(wait_for_color(page_corner(), CALIBRATION));
+        server.look_away();
+    }
+    // Around the calibration target at these fractions of the screen.
+    static Rect target(double x, double y) {
+        return {int(screen_size().width * x) - 10, int(screen_size().height * y) - 10, 20, 20};
+    }
+
+    ScriptedEyeTribe server{util_bin_filename("EyeTribe.exe"), scratch("script")};
+    std::unique_ptr<Board> board;
+    PageLayout layout;
+    Preferences preferences;
+    std::optional<Program> program;
+};
+
+TEST_F(ByGaze, ASteadyGazeSpeaksACellUnlessTheUserRests) {
+    play();
+    Listener listener;
+    ASSERT_TRUE(chooses(APPLE_CELL, APPLE));
+    EXPECT_TRUE(listener.wait_for_sound(150ms));
+    const Rect in_state_window{screen_size().width - 16, screen_size().height - 106, 2, 2};
+    EXPECT_TRUE(wait_for_color(in_state_window, SEEN));
+
+    look_at(PAUSE_CELL);
+    run_for(3s);
+    look_at(BANANA_CELL);
+    run_for(2s);
+    EXPECT_FALSE(find_color(*layout.bar, BANANA));
+
+    server.look_at({screen_size().width * 0.5, screen_size().height * 0.85});
+    run_for(3s);
+    EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
+}
+
+TEST_F(ByGaze, ACalibrationShowsItsTargetsAndResultsAndGivesThePageBack) {
+    play();
+    start_calibration();
+    EXPECT_TRUE(wait_for_color(target(0.5, 0.5), SAMPLING));
+    EXPECT_TRUE(wait_for_color(target(0.1, 0.1), SAMPLING));
+    EXPECT_TRUE(wait_for_color(target(0.9, 0.9), VALID));
+    EXPECT_TRUE(chooses(APPLE_CELL, APPLE));
+}
+
+TEST_F(ByGaze, ACalibrationThatFailsGivesThePageBack) {
+    play();
+    for (int attempt = 0; attempt < 4; ++attempt)
+        server.refuse("pointstart", 500);
+    start_calibration();
+    EXPECT_TRUE(chooses(APPLE_CELL, APPLE));
+
+    start_calibration();
+    ASSERT_TRUE(wait_for_color(target(0.5, 0.5), SAMPLING));
+    server.send("{\"category\":[garbage");
+    server.hang_up();
+    EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
+}
+
+} // namespace
+} // namespace koralu::test
