@@ -68,6 +68,8 @@ TEST_F(Cells, ANoteAndAnAddedWordSurviveARestart) {
     play();
     ASSERT_TRUE(cells_make({"zorb", "l", "prediction", "l", "save"}, "zorbl l"));
 
+    // A try made before the words have loaded must not add the partial word, or it would stand first ever after.
+    preferences.allow_add_to_dictionary = false;
     play();
     EXPECT_TRUE(cells_make({"zorb", "prediction", "note"}, "zorbl zorbl l"));
 }
