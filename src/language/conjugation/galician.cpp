@@ -91,7 +91,7 @@ RomanceTables tables() {
             {"quI(?=[ao])", "c"},                                             // delinco
             {"(?<![cgq])u[AI](?=(o|[ae][sn]?)$)", "ú"},                       // constitúo
             {"(?<=[ao])[EI](?=[ao])", "i"},                                   // caio
-            {"(?<=[aeou])(?<![gq]u)[EI]i(?=a)", "ï"},                         // saïamos
+            {"(?<=[aeou])(?<![gq]u)[EI]i(?=a|ra(mos|des)$)", "ï"},            // saïamos, saïramos
             {"(?<=[aeou])(?<![gq]u)[EI]i(?!r(ei|[áíi]|[ae](mos|des)))", "í"}, // saímos, but sairemos
         },
         .pronominals = {
