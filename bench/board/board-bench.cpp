@@ -98,10 +98,11 @@ Times libraries_alone(const Path& board_file) {
 
 int main() {
     using namespace koralu::bench;
-    const koralu::Path file = koralu::util_root_temp_filename("bench.koralu");
+    const koralu::Path file = koralu::util_app_temp_filename("bench.koralu");
     const Times small = ours(20, file), large = ours(200, file), reference = libraries_alone(file);
     report_ratio("load 200 pages / libzip and GKeyFile alone", large.load, reference.load, 1.5);
     report_ratio("save 200 pages / libzip and GKeyFile alone", large.save, reference.save, 1.5);
     report_ratio("load 200 pages / load 20", large.load, small.load, 12);
     report_ratio("save 200 pages / save 20", large.save, small.save, 12);
+    koralu::remove_path(koralu::util_app_temp_filename());
 }

@@ -57,6 +57,17 @@ TEST(Folders, ConfigurationAndTemporaryFilesAreThisUsersAlone) {
     for (const Path& folder :
          {util_config_filename(), util_app_temp_filename(), util_app_temp_filename().parent_path()})
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+
+    // Someone who puts a link where a private folder goes gets nothing written behind it.
+    const Path wanted = Path(g_get_user_data_dir()) / "fenwa" / "Temp";
+    make_folder(wanted.parent_path());
+    make_folder(scratch("elsewhere"));
+    fs::create_directory_symlink(scratch("elsewhere"), wanted);
+    const Path taken = util_companion_filename("file").parent_path();
+    EXPECT_NE(taken, wanted);
+    EXPECT_FALSE(fs::is_symlink(taken));
+    EXPECT_EQ(fs::status(taken).permissions(), fs::perms::owner_all);
+    remove_path(wanted);
 }
 
 TEST(FileNames, OnlyPlainOnesBecomePaths) {

@@ -72,6 +72,18 @@ TEST(Text, WrapsAtTheWidthAndAtNewlinesWhateverItsBytes) {
     }
 }
 
+TEST(Text, OriginsLandOnWholeDevicePixelsAtAnyScale) {
+    const Canvas cr = Cairo::Context::create(make_image({10, 10}));
+    for (const auto& [scale, from, to] : {std::tuple{1.0, Point{10.5, 3.49}, Point{11, 3}},
+                                          {1.0, Point{-2.5, 0}, Point{-3, 0}},
+                                          {2.0, Point{10.3, 0}, Point{10.5, 0}}}) {
+        cr->set_identity_matrix();
+        cr->scale(scale, scale);
+        const Point snapped = ui_snap_to_pixel(cr, from);
+        EXPECT_EQ(std::pair(snapped.x, snapped.y), std::pair(to.x, to.y)) << from.x << " at " << scale;
+    }
+}
+
 TEST(Images, HalfTransparentColourSurvivesPng) {
     const Image image = make_image({2, 2});
     const Canvas cr = Cairo::Context::create(image);

@@ -2,6 +2,7 @@
 #include "base/scramble.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "model/cell-layout.h"
 #include "support/fake-classes.h"
 #include "support/pixels.h"
 #include "support/run-tests.h"
@@ -169,6 +170,56 @@ TEST_F(BoardFile, ASmallerScalingNeverReplacesALargerOne) {
     EXPECT_EQ(Picture::from_file(scratch("photo.png"), {300, 300})->source_size(), (Size{300, 150}));
     EXPECT_EQ(Picture::from_file(scratch("photo.png"), {100, 100})->source_size(), (Size{300, 150}));
     EXPECT_FALSE(Picture::from_file(scratch("missing.png"), {100, 100}));
+}
+
+TEST_F(BoardFile, EveryShapeAndTextPositionComesBackAndIsDrawn) {
+    const auto shapes = enum_rows<CellStyleShape>();
+    const auto anchors = enum_rows<UtilAnchor>();
+    const auto sheet_board = make_board(std::ssize(shapes), std::ssize(anchors));
+    Page& sheet_page = *sheet_board->page_list.home_page();
+    const Picture red = plain_picture(0xFF0000, {200, 200});
+    for (int row = 0; row < std::ssize(shapes); ++row)
+        for (int col = 0; col < std::ssize(anchors); ++col) {
+            Cell& cell = fill_cell(sheet_page, row, col, "Ab");
+            cell.use_custom_style(copy_of(*cell.style(), false));
+            CellStyle& style = *cell.style();
+            style.shape = shapes[row].value;
+            style.text_pos = anchors[col].value;
+            style.bg_color = Color::rgb(0xFFFFFF);
+            style.text_color = Color::rgb(0x0000FF);
+            style.text_font_size = 40;
+            style.roundness = 0.3;
+            cell.picture = red;
+        }
+    ASSERT_EQ(sheet_board->save_to_file(file), BoardResult::OK);
+    ASSERT_EQ(reload(), BoardResult::OK);
+
+    constexpr int SIDE = 150;
+    const Image sheet = make_image({SIDE * int(std::ssize(anchors)), SIDE * int(std::ssize(shapes))});
+    const Canvas on_sheet = Cairo::Context::create(sheet);
+    for (int row = 0; row < std::ssize(shapes); ++row)
+        for (int col = 0; col < std::ssize(anchors); ++col) {
+            SCOPED_TRACE(std::string(shapes[row].code) + " " + anchors[col].code);
+            const Image image = make_image({SIDE, SIDE});
+            CellLayout::allocate(*loaded->page_list.home_page()->cell_at(row, col), {SIDE, SIDE}, 0.5)
+                .draw(Cairo::Context::create(image));
+            const auto has = [&](const std::string& color) {
+                for (int y = 0; y < SIDE; ++y)
+                    for (int x = 0; x < SIDE; ++x)
+                        if (pixel_at(image, x, y) == color)
+                            return true;
+                return false;
+            };
+            EXPECT_EQ(has("0000FFFF"), anchors[col].value != UtilAnchor::HIDE);
+            EXPECT_TRUE(has("FF0000FF"));
+            const bool rounded =
+                shapes[row].value == CellStyleShape::CIRCLE || shapes[row].value == CellStyleShape::ROUND_RECT;
+            EXPECT_EQ(pixel_at(image, 1, SIDE - 2) == "00000000", rounded);
+            on_sheet->set_source(image, col * SIDE, row * SIDE);
+            on_sheet->paint();
+        }
+    if (const char* folder = g_getenv("KORALU_SCREENSHOTS"))
+        sheet->write_to_png(Path(folder) / "shapes-and-text-positions.png");
 }
 
 } // namespace
