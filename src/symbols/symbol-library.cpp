@@ -65,17 +65,18 @@ bool SymbolLibrary::library_is_present(const Path& folder) {
 
 void SymbolLibrary::load_async() {
     index_.reset();
-    load_.start([folder = folder_, lang = lang_](std::stop_token stop) { return read_contents(folder, lang, stop); },
-                [this](std::optional<Contents> contents) {
-                    if (!contents)
-                        return;
-                    n_symbols = contents->index.n_symbols();
-                    date = contents->date;
-                    licence = std::move(contents->licence);
-                    full_name = std::move(contents->full_name);
-                    n_tokens = contents->index.n_tokens();
-                    index_ = std::move(contents->index);
-                });
+    load_.start(
+        [folder = folder_, lang = lang_](const std::stop_token& stop) { return read_contents(folder, lang, stop); },
+        [this](std::optional<Contents> contents) {
+            if (!contents)
+                return;
+            n_symbols = contents->index.n_symbols();
+            date = contents->date;
+            licence = std::move(contents->licence);
+            full_name = std::move(contents->full_name);
+            n_tokens = contents->index.n_tokens();
+            index_ = std::move(contents->index);
+        });
 }
 
 bool SymbolLibrary::search(SymbolResults& results, const std::string& text, std::size_t max,
