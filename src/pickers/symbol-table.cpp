@@ -22,7 +22,9 @@ const SymbolLibrarySearchResult* UiSymbolTable::get_selected() const {
 }
 
 UiShape UiSymbolTable::cell_shape(int index) const {
-    return {double(MARGIN + index % COLUMNS * SIDE), double(MARGIN + index / COLUMNS * SIDE), SIDE, SIDE};
+    const int row = index / COLUMNS;
+    const int column = index % COLUMNS;
+    return {double(MARGIN + column * SIDE), double(MARGIN + row * SIDE), SIDE, SIDE};
 }
 
 int UiSymbolTable::cell_at(int x, int y) const {

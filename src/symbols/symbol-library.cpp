@@ -3,6 +3,8 @@
 #include "base/zip.h"
 #include "symbols/library-format.h"
 
+#include <glibmm/datetime.h>
+
 namespace koralu {
 namespace {
 
@@ -11,10 +13,19 @@ using namespace library_format;
 constexpr std::uint64_t LARGEST_METADATA = 256 << 20;
 
 struct Contents {
+    std::chrono::year_month_day date;
     std::string full_name;
     std::string licence;
     SymbolIndex index;
 };
+
+std::chrono::year_month_day date_of(const std::string& text) {
+    auto time = Glib::DateTime::create_from_iso8601(text, Glib::TimeZone::create_utc());
+    if (!time)
+        time = Glib::DateTime::create_now_utc();
+    time = time.to_local();
+    return std::chrono::year(time.get_year()) / time.get_month() / time.get_day_of_month();
+}
 
 std::optional<KeyFile> read_metadata(const Path& folder) {
     const auto bytes = read_file(folder / METADATA);
@@ -32,7 +43,8 @@ std::optional<Contents> read_contents(const Path& folder, I18nLang lang, const s
         return std::nullopt;
     // The stored figure only bounds the numbers, which have gaps and need not begin at 0.
     const int numbers_end = file->get_int("File", "n_symbols", 0);
-    Contents contents{file->get_string("File", "full_name"), file->get_string("File", "licence"), SymbolIndex(lang)};
+    Contents contents{date_of(file->get_string("File", "date")), file->get_string("File", "full_name"),
+                      file->get_string("File", "licence"), SymbolIndex(lang)};
     for (int number = 0; number < numbers_end && !stop.stop_requested(); ++number) {
         const std::string group = symbol_group(number);
         // The id becomes a path. A gap in the numbers has no id at all.
@@ -53,16 +65,18 @@ bool SymbolLibrary::library_is_present(const Path& folder) {
 
 void SymbolLibrary::load_async() {
     index_.reset();
-    load_.start([folder = folder_, lang = lang_](std::stop_token stop) { return read_contents(folder, lang, stop); },
-                [this](std::optional<Contents> contents) {
-                    if (!contents)
-                        return;
-                    n_symbols = contents->index.n_symbols();
-                    licence = std::move(contents->licence);
-                    full_name = std::move(contents->full_name);
-                    n_tokens = contents->index.n_tokens();
-                    index_ = std::move(contents->index);
-                });
+    load_.start(
+        [folder = folder_, lang = lang_](const std::stop_token& stop) { return read_contents(folder, lang, stop); },
+        [this](std::optional<Contents> contents) {
+            if (!contents)
+                return;
+            n_symbols = contents->index.n_symbols();
+            date = contents->date;
+            licence = std::move(contents->licence);
+            full_name = std::move(contents->full_name);
+            n_tokens = contents->index.n_tokens();
+            index_ = std::move(contents->index);
+        });
 }
 
 bool SymbolLibrary::search(SymbolResults& results, const std::string& text, std::size_t max,

@@ -5,6 +5,8 @@
 #include "base/property.h"
 #include "symbols/search-result.h"
 
+#include <chrono>
+
 namespace koralu {
 
 class SymbolLibrary {
@@ -27,6 +29,8 @@ public:
     // A load fills these in.
     Property<std::string> full_name;
     Property<std::string> licence;
+    // When the library was built, in local time; the day of loading if its metadata does not say.
+    Property<std::chrono::year_month_day> date;
     Property<int> n_symbols;
     Property<int> n_tokens;
 

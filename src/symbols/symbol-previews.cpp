@@ -15,7 +15,7 @@ void SymbolPreviews::load(const SymbolResults& results) {
 
     // Only the posts use `this`, and they run on the main thread.
     auto decode_all = [this, missing = std::move(missing), size = size_,
-                       post = mailbox_.sender()](std::stop_token stop) {
+                       post = mailbox_.sender()](const std::stop_token& stop) {
         for (const SymbolLibrarySearchResult& result : missing) {
             if (stop.stop_requested())
                 return false;

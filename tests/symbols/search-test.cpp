@@ -2,6 +2,8 @@
 #include "support/symbol-fixture.h"
 #include "symbols/symbol-previews.h"
 
+#include <glibmm/datetime.h>
+
 #include <gmock/gmock.h>
 
 namespace koralu::test {
@@ -15,6 +17,11 @@ Path write_metadata(const std::string& text, const std::string& entry = "metadat
     archive.add_file(entry, text);
     put_file(scratch("library/metadata"), archive.to_bytes().value());
     return scratch("library");
+}
+
+std::chrono::year_month_day today() {
+    const auto now = Glib::DateTime::create_now_local();
+    return std::chrono::year(now.get_year()) / now.get_month() / now.get_day_of_month();
 }
 
 TEST(SymbolIndex, WeighsNamesSynonymsAndMinorWords) {
@@ -81,6 +88,7 @@ TEST(SymbolLibrary, ReadsItsOwnLanguageAcrossGapsAndRefusesAnIdThatIsAPath) {
     SymbolLibrary library(folder, ES);
     load_and_wait(library);
     EXPECT_EQ(library.full_name() + library.licence(), "SetFree");
+    EXPECT_EQ(library.date(), today());
     EXPECT_EQ(library.n_symbols(), 2);
     EXPECT_EQ(library.n_tokens(), 4);
 
@@ -90,6 +98,12 @@ TEST(SymbolLibrary, ReadsItsOwnLanguageAcrossGapsAndRefusesAnIdThatIsAPath) {
     EXPECT_EQ(results[1].symbol->word_type, SymbolLibraryWordType::PROPER_NOUN);
     EXPECT_EQ(results[1].symbol->category, "Gente");
     EXPECT_EQ(results[0].symbol->word_type, SymbolLibraryWordType::OTHER);
+}
+
+TEST(SymbolLibrary, TellsTheDayItWasBuilt) {
+    SymbolLibrary library(write_metadata("[File]\ndate=2024-05-06T12:00:00Z"), EN);
+    load_and_wait(library);
+    EXPECT_EQ(library.date(), std::chrono::year(2024) / 5 / 6);
 }
 
 TEST(SymbolLibrary, OnlyTheLatestLoadCountsAndABrokenOneLeavesItUnloaded) {
