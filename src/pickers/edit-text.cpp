@@ -10,6 +10,7 @@ std::string dlg_edit_text(Gtk::Window* parent, const std::string& text) {
     dialog.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
     UiTextView view;
     view.set_wrap_mode(Gtk::WRAP_WORD);
+    view.get_style_context()->add_class("large"); // Open Sans at 12 points.
     ui_bind(view, draft);
     const auto scrolled = dialog.content.scrolled(view, {500, 200});
     scrolled->set_policy(Gtk::POLICY_ALWAYS, Gtk::POLICY_ALWAYS);

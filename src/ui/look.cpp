@@ -26,6 +26,7 @@ constexpr const char* STYLE_SHEET = R"css(
 .ui-entry { padding: 0 3px; background: #fafafa; border-bottom: 1px solid #dddddd; }
 .ui-entry.small { font-size: 12px; }
 .ui-entry.large { font-size: 17px; padding-bottom: 4px; }
+.ui-text-view.large { font-size: 16px; }
 .ui-entry.masked { caret-color: transparent; }
 .ui-entry:focus { border-color: #009688; }
 .ui-entry:disabled { color: #b3b3b3; border-color: #ebebeb; }

@@ -80,6 +80,7 @@ TEST(FontPicker, KeepsWhatItCannotListAndGivesEachFamilyAStyleOfItsOwn) {
     } cases[] = {{{"Unknown", "Odd", 30}, {}, {"Unknown", "Odd", 30}},
                  {{"Roboto", "Odd", 0}, {}, {"Roboto", "Regular", 0}},
                  {{"Roboto", "Bold"}, {"Open Sans"}, {"Open Sans", "Bold"}},
+                 {{"Dosis", "Medium"}, {"Open Sans Condensed"}, {"Open Sans Condensed", "Bold"}},
                  {{"Roboto", "Bold", 100}, {"Dosis", "Light", "48"}, {"Dosis", "Light", 48}}};
     for (const auto& one : cases) {
         DialogAnswers answers{[&](Gtk::Dialog& dialog) {
