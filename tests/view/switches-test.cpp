@@ -136,6 +136,28 @@ TEST_F(Scanning, TheJoystickFollowsThePreferences) {
     }
 }
 
+TEST(Switch, IsHeardOnlyWhileItsDeviceIsEnabled) {
+    using Flag = Property<bool> Preferences::*;
+    const std::pair<Flag, std::function<void(AccessRig&)>> devices[] = {
+        {&Preferences::access_keyboard_enabled, [](AccessRig& rig) { rig.tap(NEXT); }},
+        {&Preferences::access_mouse_enabled, [](AccessRig& rig) { rig.access.mouse.press({}, 3); }},
+        {&Preferences::access_joystick_enabled,
+         [](AccessRig& rig) {
+             rig.access.switches.press_joystick({JoystickEvent::Kind::BUTTON, 0});
+         }},
+        {&Preferences::access_ubrix_enabled, [](AccessRig& rig) { rig.access.switches.press_ubrix(0); }},
+    };
+    for (const auto& [flag, press] : devices) {
+        for (const bool enabled : {false, true}) {
+            ScanRig rig;
+            rig.preferences.*flag = enabled;
+            rig.play({"a"});
+            press(rig);
+            EXPECT_EQ(rig.chosen, enabled ? "a" : "");
+        }
+    }
+}
+
 TEST(Navigation, StepsOverSpansAndReachesTheBar) {
     AccessRig rig;
     rig.preferences.access_mode = PreferencesAccessMode::NAVIGATION;
