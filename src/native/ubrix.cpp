@@ -20,15 +20,12 @@ Ubrix::Ubrix(std::unique_ptr<HidTransport> transport) : hid_(std::move(transport
 }
 
 void Ubrix::ask_for_mapping() {
-    // It counts as configured until an answer shows another mapping.
-    configured_ = true;
     std::vector<HidReport> questions;
     for (std::uint8_t input = 0; input < INPUTS; ++input)
         questions.push_back({MAPPING, 0, input});
-    hid_.write(std::move(questions), [this](bool written) {
-        if (!written)
-            configured_ = false;
-    });
+    // Once the box has been asked, it counts as configured until an answer shows another mapping. The answers come
+    // after this news, since the same thread writes, then reads and posts in order.
+    hid_.write(std::move(questions), [this](bool written) { configured_ = written; });
 }
 
 void Ubrix::configure_device_as_generic() {

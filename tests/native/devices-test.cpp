@@ -65,6 +65,7 @@ protected:
         ubrix.pressed.connect([this](int input) { inputs.push_back(input); });
         device->plug(true);
         ASSERT_TRUE(has_written(8));
+        ASSERT_TRUE(becomes_configured(true));
     }
     bool has_written(std::size_t count) {
         return run_until([&] { return device->written().size() == count; });
@@ -98,6 +99,16 @@ TEST_F(Box, IsConfiguredOnlyWhenTheWritesSucceed) {
     device->refuse_writes(true);
     ubrix.configure_device_as_generic();
     ASSERT_TRUE(becomes_configured(false));
+
+    // Nor does a box that cannot be asked how it is mapped count as configured, not even for a moment.
+    std::vector<bool> seen;
+    ubrix.configured_as_generic().changed.connect([&] { seen.push_back(ubrix.configured_as_generic()); });
+    const std::size_t asked = device->written().size();
+    device->plug(false);
+    device->plug(true);
+    ASSERT_TRUE(has_written(asked + 1));
+    run_for(200ms);
+    EXPECT_THAT(seen, IsEmpty());
 
     device->refuse_writes(false);
     ubrix.configure_device_as_generic();

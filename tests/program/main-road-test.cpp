@@ -7,7 +7,8 @@
 namespace koralu::test {
 namespace {
 
-constexpr unsigned HOME = 0xFFF0E0, SECOND = 0xE0F0FF, APPLE = 0xE01010, BANANA = 0xE0E010, BEING_READ = 0x7986CB;
+constexpr unsigned HOME = 0xFFF0E0, SECOND = 0xE0F0FF, APPLE = 0xE01010, BANANA = 0xE0E010, BEING_READ = 0x7986CB,
+                   SCANNED = 0x0D47A1;
 
 // Home has "apple", "banana", Read and a cell that speaks and jumps; the second page leads back.
 struct MainRoad : testing::Test {
@@ -106,8 +107,22 @@ TEST_F(MainRoad, TwoKeysScanToAWordAndSpeakIt) {
     play();
     Listener listener;
     press_first_key("space");
-    EXPECT_TRUE(wait_for_color(grown(layout.box({0, 0}), 10), 0x0D47A1));
+    EXPECT_TRUE(wait_for_color(grown(layout.box({0, 0}), 10), SCANNED));
     xdotool("key space sleep 0.1 key Return");
+    EXPECT_TRUE(bar_shows(BANANA));
+    EXPECT_TRUE(listener.wait_for_sound(150ms));
+}
+
+TEST_F(MainRoad, OneKeyScansByItselfToAWordAndSpeaksIt) {
+    preferences.access_mode = PreferencesAccessMode::SCANNING;
+    preferences.scan_sequential = true;
+    preferences.scan_sequential_time = 1;
+    play();
+    Listener listener;
+    // Across the middle of the banana's top edge, which the outline of no other cell crosses.
+    const Rect banana = layout.box({0, 1});
+    ASSERT_TRUE(wait_for_color({banana.x + banana.width / 2 - 2, banana.y - 10, 4, 20}, SCANNED));
+    xdotool("key Return");
     EXPECT_TRUE(bar_shows(BANANA));
     EXPECT_TRUE(listener.wait_for_sound(150ms));
 }

@@ -136,6 +136,28 @@ TEST_F(Scanning, TheJoystickFollowsThePreferences) {
     }
 }
 
+TEST(Switch, IsHeardOnlyWhileItsDeviceIsEnabled) {
+    using Flag = Property<bool> Preferences::*;
+    const std::pair<Flag, std::function<void(AccessRig&)>> devices[] = {
+        {&Preferences::access_keyboard_enabled, [](AccessRig& rig) { rig.tap(NEXT); }},
+        {&Preferences::access_mouse_enabled, [](AccessRig& rig) { rig.access.mouse.press({}, 3); }},
+        {&Preferences::access_joystick_enabled,
+         [](AccessRig& rig) {
+             rig.access.switches.press_joystick({JoystickEvent::Kind::BUTTON, 0});
+         }},
+        {&Preferences::access_ubrix_enabled, [](AccessRig& rig) { rig.access.switches.press_ubrix(0); }},
+    };
+    for (const auto& [flag, press] : devices) {
+        for (const bool enabled : {false, true}) {
+            ScanRig rig;
+            rig.preferences.*flag = enabled;
+            rig.play({"a"});
+            press(rig);
+            EXPECT_EQ(rig.chosen, enabled ? "a" : "");
+        }
+    }
+}
+
 TEST(Navigation, StepsOverSpansAndReachesTheBar) {
     AccessRig rig;
     rig.preferences.access_mode = PreferencesAccessMode::NAVIGATION;
@@ -152,30 +174,61 @@ TEST(Navigation, StepsOverSpansAndReachesTheBar) {
     }
 }
 
-// A user with one switch or two, on a page and with preferences that a seed makes up.
+// What one run of a random user keeps, whatever else changes: each combination is tried.
+struct Switching {
+    PreferencesScanOrder order;
+    bool downwards, rightwards;
+    bool one_key; // Automatic scanning; two keys step by hand.
+    PreferencesDebounce debounce;
+    int device; // Keys, mouse buttons, the joystick or the box.
+};
+
+// A user with one switch or two, on pages and with a past that a seed makes up.
 class RandomUser : public ScanRig {
 public:
-    explicit RandomUser(unsigned seed) : random_(seed), device_(seed % 4) {
+    RandomUser(unsigned seed, const Switching& fixed) : random_(seed), fixed_(fixed) {
         preferences.access_joystick_enabled = true;
         pick_preferences();
         play(random_page());
     }
 
+    // Anything that may happen to a user between two choices.
     void fumble() {
-        switch (below(12)) {
+        Cell& cell = random_cell(*access.targets.page);
+        switch (below(16)) {
         case 0: return access.press_key(below(2) ? NEXT : SELECT, NEXT, false); // Its release is lost.
         case 1: return access.press_key(GDK_KEY_Escape, GDK_KEY_Escape, false); // The password is cancelled.
-        case 2: return access.show_page(access.targets.page, access.targets.layout);
-        case 3: speaking = !speaking; return;
-        case 4: random_cell(*access.targets.page).sensitive = below(2); return;
-        case 5:
+        case 2: return access.press_key(NEXT, NEXT, true);
+        case 3: return show(below(2) ? access.targets.page : random_page());
+        case 4: speaking = !speaking; return;
+        case 5: cell.sensitive = below(2); return;
+        case 6: cell.disabled = below(2); return; // Ghosted, or back again.
+        case 7:
             if (below(4) == 0)
                 pick_preferences();
             return;
-        case 6:
-        case 7: return clock.advance(Duration(below(3000)));
-        default: return press(below(2));
+        case 8: access.edit_mode = !access.edit_mode; return;
+        case 9: access.sensitive = !access.sensitive; return; // As while a board opens.
+        case 10: access.window_active = !access.window_active; return;
+        case 11: return press(below(2), below(4));
+        case 12:
+        case 13: return clock.advance(Duration(below(3000)));
+        default: return press(below(2), fixed_.device);
         }
+    }
+
+    // Back in play mode with the run's own way of switching; the rest stays as the past left it.
+    void settle() {
+        speaking = false;
+        access.sensitive = true;
+        access.window_active = true;
+        access.edit_mode = false;
+        preferences.scan_order = fixed_.order;
+        preferences.scan_top_bottom = fixed_.downwards;
+        preferences.scan_left_right = fixed_.rightwards;
+        preferences.scan_sequential = fixed_.one_key;
+        preferences.access_debounce = fixed_.debounce;
+        preferences.changed.emit();
     }
 
     // Watches the highlight and presses as a person would. With no target, anything will do.
@@ -184,13 +237,15 @@ public:
         for (int look = 0; look < 5000 && chosen.empty(); ++look) {
             const std::vector<Target> lit = access.scanner.highlighted();
             const bool select = lit.empty() || !wanted || std::ranges::count(lit, *wanted) > 0;
+            // One key only ever selects.
             if (select || !preferences.scan_sequential)
-                press(select);
+                press(select, fixed_.device);
             clock.advance(200ms);
         }
         return chosen;
     }
 
+    // Worked out apart from the code under test.
     std::vector<Target> live_targets() const {
         std::vector<Target> live;
         for (const Page::CellPtr& cell : access.targets.page->cells())
@@ -200,10 +255,16 @@ public:
             live.push_back(Target::bar());
         return live;
     }
+    static std::string name(const Target& target) { return target.is_bar() ? "=" : target.cell->text(); }
+
+    int below(int limit) { return random_() % limit; }
 
 private:
-    int below(int limit) { return random_() % limit; }
     Cell& random_cell(const Page& page) { return *page.cells()[below(page.cells().size())]; }
+
+    void show(const std::shared_ptr<Page>& page) {
+        access.show_page(page, {*page, {1680, 1000}, 1680, preferences.comm_mode});
+    }
 
     void pick_preferences() {
         preferences.scan_order = PreferencesScanOrder(below(3));
@@ -218,6 +279,7 @@ private:
         preferences.changed.emit();
     }
 
+    // With spans, empty places, cells that do nothing, and ghosted and insensitive cells.
     std::shared_ptr<Page> random_page() {
         const int n_rows = 1 + below(4), n_cols = 1 + below(5);
         const auto page = std::make_shared<Page>(board->style, n_rows, n_cols);
@@ -226,16 +288,19 @@ private:
             page->set_cell_span(random_cell(*page), size.row_span, size.col_span);
         }
         for (char letter = 'a'; const Page::CellPtr& cell : page->cells()) {
-            if (below(4) > 0)
-                fill_cell(*page, cell->area.row, cell->area.col, {letter++}).sensitive = below(6) > 0;
+            if (below(4) > 0) {
+                Cell& filled = fill_cell(*page, cell->area.row, cell->area.col, {letter++});
+                filled.sensitive = below(6) > 0;
+                filled.disabled = below(6) == 0;
+            }
             if (below(8) == 0)
                 cell->commands = Cell::Commands{};
         }
         return page;
     }
 
-    void press(bool select) {
-        switch (device_) {
+    void press(bool select, int device) {
+        switch (device) {
         case 0: return tap(select ? SELECT : NEXT);
         case 1: return access.mouse.press({500, 500}, select ? 1 : 3);
         case 2: return access.switches.press_joystick({JoystickEvent::Kind::BUTTON, select});
@@ -244,21 +309,38 @@ private:
     }
 
     std::mt19937 random_;
-    unsigned device_;
+    Switching fixed_;
 };
 
 TEST(AnySwitchUser, ReachesEverythingWhateverWentBefore) {
-    for (unsigned seed = 0; seed < 400; ++seed) {
+    constexpr unsigned COMBINATIONS = 3 * 2 * 2 * 2 * 3 * 4, PASTS = 2;
+    for (unsigned seed = 0; seed < COMBINATIONS * PASTS; ++seed) {
+        unsigned rest = seed / PASTS;
+        const auto pick = [&](unsigned choices) {
+            const unsigned chosen = rest % choices;
+            rest /= choices;
+            return chosen;
+        };
+        const Switching fixed{
+            PreferencesScanOrder(pick(3)), pick(2) == 0, pick(2) == 0, pick(2) == 0, PreferencesDebounce(pick(3)),
+            static_cast<int>(pick(4))};
         SCOPED_TRACE(seed);
-        RandomUser user(seed);
-        for (int step = 0; step < 40; ++step)
-            user.fumble();
-        user.speaking = false;
+        RandomUser user(seed, fixed);
 
-        const std::vector<Target> live = user.live_targets();
-        ASSERT_EQ(user.go_for({}).size(), live.empty() ? 0u : 1u);
-        for (const Target& target : live)
-            ASSERT_EQ(user.go_for(target), target.is_bar() ? "=" : target.cell->text());
+        // Whatever happened, the switch still chooses, and what it chooses is what the user went for.
+        for (int round = 0; round < 3; ++round) {
+            for (int step = 0; step < 15; ++step)
+                user.fumble();
+            user.settle();
+            const std::vector<Target> live = user.live_targets();
+            ASSERT_EQ(user.go_for({}).size(), live.empty() ? 0u : 1u);
+            if (!live.empty()) {
+                const Target& target = live[user.below(live.size())];
+                ASSERT_EQ(user.go_for(target), RandomUser::name(target));
+            }
+        }
+        for (const Target& target : user.live_targets())
+            ASSERT_EQ(user.go_for(target), RandomUser::name(target));
         user.chosen.clear();
         user.clock.advance(1min);
         ASSERT_EQ(user.chosen, "");
