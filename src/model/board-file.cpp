@@ -1,5 +1,6 @@
 #include "model/board-file.h"
 
+#include "base/parallel.h"
 #include "base/zip.h"
 
 namespace koralu {
@@ -105,16 +106,33 @@ BoardResult BoardBoardFile::load_from_zip(std::string_view archive, const std::s
     key_file = std::move(*parsed);
 
     std::uint64_t allowance = most_resource_bytes(archive.size());
+    std::vector<const ZipReader::Entry*> wanted;
     for (const ZipReader::Entry& entry : zip->entries()) {
         if (!entry.name.starts_with(RESOURCE_PREFIX) || entry.name == RESOURCE_PREFIX)
             continue;
-        const std::string name = entry.name.substr(RESOURCE_PREFIX.size());
-        if (!is_plain_file_name(name) || entry.size > allowance)
+        if (!is_plain_file_name(entry.name.substr(RESOURCE_PREFIX.size())) || entry.size > allowance)
             return BoardResult::NOT_A_BOARD;
         allowance -= entry.size;
-        const auto bytes = zip->read(entry);
-        if (!bytes || !folder->store(name, *bytes))
-            return BoardResult::IO_ERROR;
+        wanted.push_back(&entry);
+    }
+
+    // Inflating the pictures is most of the time that opening a board takes, so the cores share it. A reader serves
+    // one thread only, so each share has its own; they are opened here, since opening one resets the time zone.
+    std::vector<std::optional<ZipReader>> readers(std::min<std::size_t>(wanted.size(), 8));
+    for (auto& reader : readers)
+        reader = ZipReader::open(archive);
+    std::vector<char> stored(wanted.size(), false);
+    parallel_for(readers.size(), [&](std::size_t share) {
+        const auto& reader = readers[share];
+        for (std::size_t i = share; reader && i < wanted.size(); i += readers.size()) {
+            const auto bytes = reader->read(*wanted[i]);
+            stored[i] = bytes && folder->store(wanted[i]->name.substr(RESOURCE_PREFIX.size()), *bytes);
+        }
+    });
+    if (std::ranges::count(stored, false) > 0)
+        return BoardResult::IO_ERROR;
+    for (const ZipReader::Entry* entry : wanted) {
+        const std::string name = entry->name.substr(RESOURCE_PREFIX.size());
         resources_[name] = {name, folder->file(name), folder};
     }
     return BoardResult::OK;

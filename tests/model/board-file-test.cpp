@@ -74,6 +74,18 @@ TEST_F(BoardFile, ComesBackEqualWithSpansStylesPicturesAndSounds) {
     EXPECT_EQ(read_file(say.sound()->file()), "RIFF");
 }
 
+// The pictures are unpacked on several threads, each with a share of the archive's entries.
+TEST_F(BoardFile, EveryPictureOfAManyPictureBoardComesBackInItsOwnCell) {
+    board = make_board(3, 5);
+    Page& grid = *board->page_list.home_page();
+    for (int place = 0; place < 15; ++place)
+        grid.cell_at(place / 5, place % 5)->picture = plain_picture(0x100000 * (place + 1));
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    ASSERT_EQ(reload(), BoardResult::OK);
+    for (int place = 0; place < 15; ++place)
+        EXPECT_EQ(loaded_color(place / 5, place % 5), string_printf("%02X0000FF", 0x10 * (place + 1))) << place;
+}
+
 TEST_F(BoardFile, TheFirstEditionOfTheFormatStillOpens) {
     ASSERT_EQ(load(read_file(source_file("model/fixtures/first-edition.koralu")).value()), BoardResult::OK);
     const Cell& cell = *loaded->page_list.home_page()->cell_at(0, 0);
