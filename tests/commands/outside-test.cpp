@@ -102,6 +102,14 @@ TEST_F(Outside, ACaptureStaysInItsFolderWhateverThePageIsCalled) {
             << file;
         EXPECT_TRUE(read_file(file).value().starts_with("%PDF"));
     }
+
+    remove_path(captures);
+    ASSERT_TRUE(util_set_file_contents(captures, "in the way"));
+    take_warnings();
+    run("CmdExportPdf");
+    const auto warnings = take_warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("Could not export the page to " + captures.string())) << warnings[0];
 }
 
 TEST_F(Outside, TheCompanionGetsTheAppAsOneArgument) {
