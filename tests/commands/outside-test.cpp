@@ -59,8 +59,12 @@ TEST_F(Outside, ALinkedBoardOpensAfterBothWereMoved) {
 
     std::filesystem::rename(scratch("old"), scratch("new"));
     ASSERT_TRUE(player.open_board(scratch("new/first.koralu"), false));
+    top(0).commands = {top(0).commands().at(0), std::make_shared<Probe>()};
+    Probe::runs = 0;
     choose(top(0));
     EXPECT_EQ(player.page().name(), "Linked");
+    // The cell of the closed board goes on with its chain.
+    EXPECT_EQ(Probe::runs, 1);
     say("still here");
 }
 
