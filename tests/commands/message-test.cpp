@@ -3,6 +3,7 @@
 #include "language/conjugation/conjugation.h"
 #include "language/dictionary.h"
 #include "rig.h"
+#include "support/pixels.h"
 #include "support/tone.h"
 
 namespace koralu::test {
@@ -182,6 +183,20 @@ TEST_F(Message, AnswersShowTheirPicturesAndTheEditorOnlyAPlaceholder) {
     player.set_edit_mode(true);
     EXPECT_EQ(captions(1), "Answer");
     EXPECT_TRUE(top(0).text_alpha() && top(0).picture());
+}
+
+TEST_F(Message, AnswersKeepTheirPicturesWhenAnotherBoardOpens) {
+    put_live_cells("TextContentAnswers", 1);
+    ASSERT_EQ(player.board().save_to_file(scratch("other.koralu")), BoardResult::OK);
+    // Only the answer keeps the picture.
+    put_cell(1, 0, "yes", {command("CmdSaveAnswer")}).picture = plain_picture(0xFF0000);
+    choose(*player.page().cell_at(1, 0));
+
+    ASSERT_TRUE(player.open_board(scratch("other.koralu"), false));
+    EXPECT_EQ(captions(1), "yes");
+    const Pixbuf shown = top(0).picture() ? load_pixbuf(top(0).picture()->media().file) : Pixbuf();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(pixel_at(image_from_pixbuf(shown), 5, 5), "FF0000FF");
 }
 
 } // namespace

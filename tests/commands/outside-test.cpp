@@ -59,8 +59,12 @@ TEST_F(Outside, ALinkedBoardOpensAfterBothWereMoved) {
 
     std::filesystem::rename(scratch("old"), scratch("new"));
     ASSERT_TRUE(player.open_board(scratch("new/first.koralu"), false));
+    top(0).commands = {top(0).commands().at(0), std::make_shared<Probe>()};
+    Probe::runs = 0;
     choose(top(0));
     EXPECT_EQ(player.page().name(), "Linked");
+    // The cell of the closed board goes on with its chain.
+    EXPECT_EQ(Probe::runs, 1);
     say("still here");
 }
 
@@ -102,6 +106,14 @@ TEST_F(Outside, ACaptureStaysInItsFolderWhateverThePageIsCalled) {
             << file;
         EXPECT_TRUE(read_file(file).value().starts_with("%PDF"));
     }
+
+    remove_path(captures);
+    ASSERT_TRUE(util_set_file_contents(captures, "in the way"));
+    take_warnings();
+    run("CmdExportPdf");
+    const auto warnings = take_warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("Could not export the page to " + captures.string())) << warnings[0];
 }
 
 TEST_F(Outside, TheCompanionGetsTheAppAsOneArgument) {

@@ -140,10 +140,23 @@ TEST_F(CellSettings, ChangeOnlyWithOkCanBeUndoneAndSurviveSaving) {
         all.add_command(prototype->clone());
     for (int col = 0; const auto& prototype : Registry<TextContent>::prototypes())
         put_cell(1, col++, "").text_content = prototype->clone();
+    // What no dialog above chose: pictures, sounds and another page.
+    auto say = std::make_shared<CmdSay>();
+    say->use_cell_image = false;
+    say->picture = plain_picture(0x00FF00);
+    say->use_sound = true;
+    say->sound = Sound::from_file(tone(100ms), true);
+    auto music = std::make_shared<CmdPlayMusic>();
+    music->from_music_folder = false;
+    music->sound = Sound::from_file(tone(200ms), false);
+    put_cell(2, 3, "more").commands = {say, music,
+                                       command("CmdJump", {{"page_index", "2"}, {"wait_speak_done", "false"}})};
     Board reopened;
     ASSERT_EQ(player.board().save_to_file(scratch("all.koralu")), BoardResult::OK);
     ASSERT_EQ(reopened.load_from_file(scratch("all.koralu")), BoardResult::OK);
     EXPECT_EQ(keys_of(reopened), keys_of(player.board()));
+    EXPECT_TRUE(std::regex_search(keys_of(reopened), std::regex(R"(picture=\w+\n.*\nuse_sound=true\nsound=\w+\n)"
+                                                                R"((.*\n){5}from_music_folder=false\nsound=\w+\n)")));
 }
 
 TEST_F(CellSettings, WhatADialogDoesNotOfferIsKept) {

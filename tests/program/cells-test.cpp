@@ -31,11 +31,17 @@ struct Cells : testing::Test {
     }
 
     void play() {
+        save(scratch("cells.koralu"));
+        start(scratch("cells.koralu"));
+    }
+    void save(const Path& file) {
         program.reset();
         ASSERT_TRUE(run_until([] { return !find_color(page_corner(), GROUND); }));
         install(seasoned_settings(), preferences);
-        ASSERT_EQ(board->save_to_file(scratch("cells.koralu")), BoardResult::OK);
-        program.emplace(std::vector<std::string>{scratch("cells.koralu"), "--play"});
+        ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    }
+    void start(const Path& file) {
+        program.emplace(std::vector<std::string>{file, "--play"});
         ASSERT_TRUE(wait_for_color(page_corner(), GROUND) && program->shows_windows(1));
     }
 
@@ -97,6 +103,54 @@ TEST_F(Cells, TheMusicFolderIsHeardAndStepsBothWays) {
     }));
     click_cells({"previous"});
     EXPECT_TRUE(listener.wait_for_sound(200ms));
+}
+
+TEST_F(Cells, WhatTheCellsHandOutArrives) {
+    const Path program_file = scratch("old/my program");
+    ASSERT_TRUE(make_folder(scratch("old/more")) && util_set_file_contents(program_file, R"(#!/bin/sh
+printf '[%s]' "$@" > "$0.new" && mv "$0.new" "$(dirname "$0")/arguments")"));
+    std::filesystem::permissions(program_file, std::filesystem::perms::owner_all);
+    const auto linked = make_board(1, 1);
+    linked->page_list.home_page()->style()->bg_color = Color::rgb(0x102030);
+    ASSERT_EQ(linked->save_to_file(scratch("old/more/linked.koralu")), BoardResult::OK);
+
+    put("hello", {command("CmdSay")});
+    put("image", {command("CmdCopyToClipboard", {{"as_text", "false"}})});
+    put("capture", {command("CmdExportPdf")});
+    put("run", {command("CmdShellExecute", {{"uri", program_file}, {"parameters", R"(-a "b c" $HOME;ls)"}})});
+    put("open", {command("CmdOpenBoard", {{"filename", scratch("old/more/linked.koralu")}})});
+    // Both boards move, and the program with them.
+    save(scratch("old/cells.koralu"));
+    std::filesystem::rename(scratch("old"), scratch("new"));
+    start(scratch("new/cells.koralu"));
+
+    const auto clipboard = Gtk::Clipboard::get();
+    clipboard->set_text("before");
+    EXPECT_TRUE(run_until([&] {
+        click_cells({"hello", "image"});
+        return bool(clipboard->wait_for_image());
+    }));
+    EXPECT_TRUE(cells_make({"hello"}, "hello"));
+
+    const Path captures = util_user_doc_filename("Captures");
+    remove_path(captures);
+    click_cells({"capture"});
+    std::optional<std::string> pdf;
+    EXPECT_TRUE(run_until([&] {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(captures, ignored))
+            if (entry.path().extension() == ".pdf" && (pdf = read_file(entry.path())) && pdf->ends_with("%%EOF\n"))
+                return true;
+        return false;
+    }));
+    EXPECT_TRUE(pdf && pdf->starts_with("%PDF"));
+
+    click_cells({"run"});
+    EXPECT_TRUE(run_until([] { return file_exists(scratch("new/arguments")); }));
+    EXPECT_EQ(read_file(scratch("new/arguments")), "[-a][b c][$HOME;ls]");
+
+    click_cells({"open"});
+    EXPECT_TRUE(wait_for_color(page_corner(), 0x102030));
 }
 
 } // namespace

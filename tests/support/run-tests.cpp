@@ -4,15 +4,25 @@
 #include "base/scope.h"
 
 #include <gtest/gtest.h>
+#include <mutex>
+#include <span>
 
 namespace koralu::test {
 namespace {
 
 Path sandbox;
+std::mutex warnings_lock; // Any thread may log.
+std::vector<std::string> warnings;
 
 GLogWriterOutput fail_on_critical(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
     if (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR))
         ADD_FAILURE() << take_string(g_log_writer_format_fields(level, fields, count, false));
+    if (level & G_LOG_LEVEL_WARNING)
+        for (const GLogField& field : std::span(fields, count))
+            if (std::string_view(field.key) == "MESSAGE" && field.length < 0) {
+                const std::lock_guard locked(warnings_lock);
+                warnings.emplace_back(static_cast<const char*>(field.value));
+            }
     return g_log_writer_default(level, fields, count, nullptr);
 }
 
@@ -20,6 +30,7 @@ class FreshFolders : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         for (const Path& folder : {scratch(), util_config_filename(), util_app_temp_filename()})
             util_empty_dir(folder, true);
+        take_warnings();
     }
 };
 
@@ -45,6 +56,11 @@ int run_tests(int argc, char** argv, const std::function<void()>& start) {
 
 Path scratch(const Path& name) {
     return name.empty() ? sandbox / "scratch" : sandbox / "scratch" / name;
+}
+
+std::vector<std::string> take_warnings() {
+    const std::lock_guard locked(warnings_lock);
+    return std::exchange(warnings, {});
 }
 
 Path source_file(const Path& name) {

@@ -4,6 +4,8 @@
 #include "base/files.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace koralu::test {
 
@@ -15,5 +17,7 @@ int run_tests(int argc, char** argv, const std::function<void()>& start);
 Path scratch(const Path& name = {});
 // A file of tests/, such as "model/fixtures/first.koralu".
 Path source_file(const Path& name);
+// The messages of the GLib warnings logged since the last call or the start of the test.
+std::vector<std::string> take_warnings();
 
 } // namespace koralu::test
