@@ -243,6 +243,21 @@ TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
     EXPECT_EQ(player.notes.count(), 1);
 }
 
+TEST_F(PreferencesDialog, AFailedExportOrDictionaryWriteNamesItsFile) {
+    ASSERT_TRUE(player.notes.add(NotesNote({NotesNoteToken{"hello", {}}})));
+    ASSERT_TRUE(make_folder(scratch("backup.knt")));
+    run({on_page("Notes and dictionary", press("Export"), "Cancel"), pick_file(scratch("backup")),
+         read_and("backup.knt already exists", "Yes"), read_and("Could not create " + scratch("backup.knt").string())});
+
+    ASSERT_TRUE(util_set_file_contents(words_file, "[user]\nold\n"));
+    run({on_page("Notes and dictionary",
+                 [this](Gtk::Dialog& dialog) {
+                     add_word(dialog, "new");
+                     ASSERT_TRUE(remove_path(words_file) && make_folder(words_file));
+                 }),
+         read_and("Could not create " + words_file.string())});
+}
+
 TEST_F(PreferencesDialog, WordsAreWrittenOnOkAndPredictedAtOnce) {
     ASSERT_TRUE(util_set_file_contents(words_file, "[user]\nold\nxyzzy\n"));
     const auto edit = [](Gtk::Dialog& dialog) {
