@@ -244,10 +244,13 @@ TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
 }
 
 TEST_F(PreferencesDialog, AFailedExportOrDictionaryWriteNamesItsFile) {
+    // The notes are listed from memory, but their file can no longer be copied.
     ASSERT_TRUE(player.notes.add(NotesNote({NotesNoteToken{"hello", {}}})));
-    ASSERT_TRUE(make_folder(scratch("backup.knt")));
+    ASSERT_TRUE(remove_path(player.notes.filename()) && make_folder(player.notes.filename()));
+    ASSERT_TRUE(util_set_file_contents(scratch("backup.knt"), "old"));
     run({on_page("Notes and dictionary", press("Export"), "Cancel"), pick_file(scratch("backup")),
          read_and("backup.knt already exists", "Yes"), read_and("Could not create " + scratch("backup.knt").string())});
+    EXPECT_EQ(read_file(scratch("backup.knt")), "old");
 
     ASSERT_TRUE(util_set_file_contents(words_file, "[user]\nold\n"));
     run({on_page("Notes and dictionary",
