@@ -6,6 +6,7 @@
 #include "dialogs/options/user-words.h"
 #include "dialogs/options/voice-box.h"
 #include "language/dictionary.h"
+#include "native/ubrix.h"
 #include "options-rig.h"
 #include "pickers/color-view.h"
 #include "player/gaze-control.h"
@@ -33,9 +34,10 @@ bool change(Gtk::Widget& widget) {
         toggle->clicked();
         return toggle->get_active() != before;
     }
-    if (auto* scale = dynamic_cast<UiHScale*>(&widget))
-        scale->set_value(scale->get_adjustment()->get_lower());
-    else if (auto* combo = dynamic_cast<UiComboBox*>(&widget); combo && combo->rows().size() > 1)
+    if (auto* scale = dynamic_cast<UiHScale*>(&widget)) {
+        const auto range = scale->get_adjustment();
+        scale->set_value(scale->get_value() == range->get_lower() ? range->get_upper() : range->get_lower());
+    } else if (auto* combo = dynamic_cast<UiComboBox*>(&widget); combo && combo->rows().size() > 1)
         combo->selected = (combo->selected + 1) % int(combo->rows().size());
     else if (auto* color = dynamic_cast<UiColorView*>(&widget))
         color->swatch = Swatch{Color::rgb(0x123456)};
@@ -97,6 +99,53 @@ TEST_F(PreferencesDialog, EachControlEditsOneKeyAndOnlyTheseKeysNeedADialog) {
                   [](const auto& key) { return key.starts_with("gaze_calib_") || key.starts_with("keybd_"); });
     EXPECT_EQ(unreached,
               (Keys{"voice_source", "joystick_guid", "scan_feedback_sound_filename", "libraries", "music_folder"}));
+}
+
+// Every control of every page, shown or not. A radio group gets its first value that it did not have.
+void change_all(Gtk::Dialog& dialog) {
+    std::set<GSList*> groups_done;
+    visit_all(dialog, [&](Gtk::Widget& widget) {
+        auto* radio = dynamic_cast<Gtk::RadioButton*>(&widget);
+        if (!radio)
+            return void(change(widget));
+        GSList* group = gtk_radio_button_get_group(radio->gobj());
+        if (!groups_done.insert(g_slist_last(group)).second)
+            return;
+        std::vector<GtkToggleButton*> members;
+        for (GSList* member = group; member; member = member->next)
+            members.insert(members.begin(), GTK_TOGGLE_BUTTON(member->data));
+        if (const auto other = std::ranges::find(members, false, gtk_toggle_button_get_active); other != members.end())
+            gtk_button_clicked(GTK_BUTTON(*other));
+    });
+    // The next voice is one of the same engine.
+    auto& voices = find<VoiceBox>(dialog);
+    voices.selected = int(voices.rows().size()) - 1;
+}
+
+TEST_F(PreferencesDialog, CancelTakesBackEveryControlAndOkKeepsEach) {
+    const Preferences before = live;
+    run({[](Gtk::Dialog& dialog) {
+        change_all(dialog);
+        click(dialog, "Cancel");
+    }});
+    EXPECT_EQ(keys_that_differ(before, live), Keys{});
+    EXPECT_FALSE(file_exists(preferences_filename("User")));
+
+    run({[](Gtk::Dialog& dialog) {
+        change_all(dialog);
+        click(dialog, "OK");
+    }});
+    const Keys changed = keys_that_differ(before, live);
+    Keys kept;
+    Preferences::each_field([&](FieldKey name, auto) {
+        const std::string key = name.key;
+        if (!changed.contains(key) && !key.starts_with("gaze_calib_") && !key.starts_with("keybd_"))
+            kept.insert(key);
+    });
+    EXPECT_EQ(kept, (Keys{"joystick_guid", "scan_feedback_sound_filename", "libraries", "music_folder"}));
+    EXPECT_EQ(keys_that_differ(saved(), live), Keys{});
+    // What the player holds apart from the preferences follows them at once.
+    EXPECT_EQ(player.ubrix.enabled(), live.access_ubrix_enabled());
 }
 
 TEST_F(PreferencesDialog, OnlyOkKeepsAnything) {
@@ -192,6 +241,24 @@ TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
          press("Yes"), read_and("Could not open"), pick_file(scratch("backup.knt")), press("Yes"), press("Yes")});
     player.load_notes();
     EXPECT_EQ(player.notes.count(), 1);
+}
+
+TEST_F(PreferencesDialog, AFailedExportOrDictionaryWriteNamesItsFile) {
+    // The notes are listed from memory, but their file can no longer be copied.
+    ASSERT_TRUE(player.notes.add(NotesNote({NotesNoteToken{"hello", {}}})));
+    ASSERT_TRUE(remove_path(player.notes.filename()) && make_folder(player.notes.filename()));
+    ASSERT_TRUE(util_set_file_contents(scratch("backup.knt"), "old"));
+    run({on_page("Notes and dictionary", press("Export"), "Cancel"), pick_file(scratch("backup")),
+         read_and("backup.knt already exists", "Yes"), read_and("Could not create " + scratch("backup.knt").string())});
+    EXPECT_EQ(read_file(scratch("backup.knt")), "old");
+
+    ASSERT_TRUE(util_set_file_contents(words_file, "[user]\nold\n"));
+    run({on_page("Notes and dictionary",
+                 [this](Gtk::Dialog& dialog) {
+                     add_word(dialog, "new");
+                     ASSERT_TRUE(remove_path(words_file) && make_folder(words_file));
+                 }),
+         read_and("Could not create " + words_file.string())});
 }
 
 TEST_F(PreferencesDialog, WordsAreWrittenOnOkAndPredictedAtOnce) {

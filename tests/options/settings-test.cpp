@@ -95,6 +95,16 @@ TEST_F(UsersDialog, ANewUserNeedsAFreePlainNameAndAPicture) {
     EXPECT_TRUE(file_exists(user_picture_filename("Ana")));
 }
 
+TEST_F(UsersDialog, OpensOnTheActiveUserWhereverItIsListed) {
+    ASSERT_EQ(users.create_user("Ana"), UserResult::DONE);
+    users.set_active_user("Ana");
+    run({work([](Gtk::Dialog& dialog) {
+        const auto& view = find<UiIconView>(dialog);
+        EXPECT_EQ(view.rows().at(view.selected).text, "Ana");
+        EXPECT_FALSE(find(dialog, "Remove").is_sensitive());
+    })});
+}
+
 TEST_F(UsersDialog, RowsFollowTheFoldersAndClosingSwitchesNobody) {
     ASSERT_EQ(users.create_user("Ana"), UserResult::DONE);
     ASSERT_TRUE(util_set_file_contents(profile_filename("Ana", "notes"), "notes"));
