@@ -99,12 +99,14 @@ TEST_F(EditCell, CommandsAreAddedDraggedAndDeletedUndoably) {
               EXPECT_EQ(commands(), (Texts{"CmdSay", "CmdClearBar"}));
 
               auto& list = find<UiTreeView>(dialog);
+              player.board().modified = false;
               present(dialog);
               xdotool(move_to(list, Point{150, 75}) + "mousedown 1");
               for (const double y : {60, 40, 10, 5})
                   xdotool(move_to(list, Point{150, y}));
               xdotool("mouseup 1");
               EXPECT_TRUE(run_until([&] { return commands() == Texts{"CmdClearBar", "CmdSay"}; }));
+              EXPECT_TRUE(player.board().modified());
 
               click_row_button(dialog, 1, 2);
               EXPECT_TRUE(run_until([&] { return commands() == Texts{"CmdClearBar"}; }));

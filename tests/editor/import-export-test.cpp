@@ -49,15 +49,22 @@ TEST_F(Import, CopiesJumpToEachOtherAndOutliveTheirBoard) {
     source->page_list.add_page("Left out");
     add_jumps(*source->page_list.add_page("Food"), {0, 2});
     home.cell_at(0, 0)->picture = plain_picture(0x3366CC);
+    // As the import reads it: into a folder of its own, while the open board's stays the current one.
+    ASSERT_EQ(source->save_to_file(scratch("source.koralu")), BoardResult::OK);
+    source.reset();
     MediaFolder::set_current(board.media_folder);
+    auto read = std::make_unique<Board>();
+    ASSERT_EQ(read->load_from_file(scratch("source.koralu")), BoardResult::OK);
     const std::string before = keys_of(board);
 
     DialogAnswers answers{press("Cancel"), select_pages({2, 0})};
-    dlg_import_board(player, nullptr, *source);
+    dlg_import_board(player, nullptr, *read);
     EXPECT_FALSE(board.modified());
-    dlg_import_board(player, nullptr, *source);
-    source.reset();
+    dlg_import_board(player, nullptr, *read);
+    read.reset();
     EXPECT_EQ(player.page().name(), "Home 1");
+    EXPECT_EQ(MediaFolder::current(), board.media_folder);
+    EXPECT_EQ(plain_picture(0x00FF00).media().folder, board.media_folder);
 
     Board saved;
     ASSERT_EQ(board.save_to_file(scratch("merged.koralu")), BoardResult::OK);
@@ -87,6 +94,10 @@ TEST_F(Import, StylesAreKeptAsCustomOnesOrConvertedByName) {
         EXPECT_EQ(copy.style()->border() == 77, kept);
         EXPECT_EQ(copy.cell_at(0, 0)->style()->name(), "Jump");
         EXPECT_EQ(copy.cell_at(0, 0)->uses_custom_style(), kept);
+        // A converted cell is drawn, and edited, with this board's style and no longer with the other's.
+        EXPECT_EQ(copy.cell_at(0, 0)->style()->text_font_size() == 77, kept);
+        EXPECT_EQ(copy.cell_at(0, 0)->style() == board.style->cell_style_list.style_from_name("Jump"), !kept);
+        EXPECT_EQ(copy.cell_at(1, 1)->style() == board.style->cell_style_list.default_style(), !kept);
         EXPECT_TRUE(copy.cell_at(0, 1)->uses_custom_style());
         EXPECT_EQ(copy.cell_at(0, 1)->style()->text_font_size(), 77);
     }
@@ -107,6 +118,23 @@ TEST_F(Export, TheSelectedPagesAreWrittenOrTheFailureIsTold) {
     EXPECT_TRUE(pdf.find("/Count 2") != pdf.npos && pdf.find("/MediaBox [ 0 0 1680 945 ]") != pdf.npos);
     dlg_export_pdf(player, nullptr);
     EXPECT_EQ(player.page().name(), "Home");
+}
+
+TEST_F(Export, CancellingWritesNothingAndAnUpperCaseSuffixIsNotTheOne) {
+    Page& shown = *player.board().page_list.add_page("Más");
+    player.set_page(shown);
+    const auto files = [] { return list_folder(util_user_doc_filename()); };
+    const auto before = files();
+    DialogAnswers answers{press("Cancel"), select_pages({0}), press("Cancel"), select_pages({1}), save_as("Mine.PDF")};
+    dlg_export_pdf(player, nullptr);
+    dlg_export_pdf(player, nullptr);
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(&player.page(), &shown);
+    EXPECT_FALSE(player.board().modified());
+
+    dlg_export_pdf(player, nullptr);
+    EXPECT_TRUE(file_exists(util_user_doc_filename("Mine.PDF.pdf")));
+    EXPECT_EQ(&player.page(), &shown);
 }
 
 } // namespace

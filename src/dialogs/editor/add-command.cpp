@@ -33,7 +33,9 @@ public:
         commands_.activated.connect([this](int) { dialog_.response(UiDialog::OK); });
     }
 
-    std::shared_ptr<Command> run() { return dialog_.run_ok() && chosen_ ? chosen_->clone() : nullptr; }
+    std::shared_ptr<Command> run() {
+        return dialog_.run_ok() && chosen_ ? Registry<Command>::create(chosen_->type().type_name) : nullptr;
+    }
 
 private:
     void list_commands() {

@@ -20,7 +20,8 @@ std::optional<Path> choose_file(Player& player, Gtk::Window* parent) {
                                       .default_name = Path(board_name(player.board())).stem().string() + ".pdf",
                                       .initial_folder = util_user_doc_filename(),
                                       .filters = {{_("PDF files"), "*.pdf"}},
-                                      .suffix = ".pdf"});
+                                      .suffix = ".pdf",
+                                      .suffix_minds_case = true});
 }
 
 bool write_pdf(Player& player, const std::vector<PageList::PagePtr>& pages, const Path& file,

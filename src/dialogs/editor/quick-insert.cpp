@@ -29,8 +29,8 @@ public:
 
     void add_entry(const char* hint) { ui_pop_out_entry(window.content.row(5).width(480), text, hint)->grab_focus(); }
 
-    void add_symbols() {
-        const UiForm row = window.content.row().margins({10, 10});
+    void add_symbols(int space = 10) {
+        const UiForm row = window.content.row().margins({space, space});
         row.add(strip).expand();
         const auto browse = [this] {
             if (auto picture = dlg_pick_symbol(&window, player_.symbol_libs, player_.settings, text))
@@ -43,9 +43,9 @@ public:
     }
 
     // A text in the middle of the cell leaves no room for a picture.
-    void add_symbols_if_they_fit() {
+    void add_symbols_if_they_fit(int space = 10) {
         if (!util_anchor_is_middle(draft_.style()->text_pos))
-            add_symbols();
+            add_symbols(space);
     }
 
     bool run(bool needs_text = true) {
@@ -138,7 +138,7 @@ bool dlg_insert_cell_jump(Player& player, Gtk::Window* parent, Cell& draft) {
     row.raised_button(_("New page") + std::string("..."), add_page, 160).at_end();
     ui_follow(
         *row, [&] { dialog.text = board.page_list.page_by_index(target)->name; }, target);
-    dialog.add_symbols_if_they_fit();
+    dialog.add_symbols_if_they_fit(20);
     return dialog.run(false);
 }
 
