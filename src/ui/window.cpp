@@ -32,7 +32,8 @@ UiWindowBorder UiWindow::border_at(Point on_screen) const {
     static constexpr UiWindowBorder ZONES[3][3] = {
         {TOP_LEFT, TOP, TOP_RIGHT}, {LEFT, NONE, RIGHT}, {BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT}};
 
-    if (!get_resizable() || (get_window()->get_state() & Gdk::WINDOW_STATE_FULLSCREEN))
+    // A maximized window keeps its edges for the buttons and cells that reach them.
+    if (!get_resizable() || (get_window()->get_state() & (Gdk::WINDOW_STATE_FULLSCREEN | Gdk::WINDOW_STATE_MAXIMIZED)))
         return NONE;
     int left = 0, top = 0;
     get_window()->get_origin(left, top);

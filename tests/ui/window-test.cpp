@@ -226,6 +226,7 @@ TEST_F(Widgets, TheWindowMovesResizesAndMaximizes) {
     xdotool(move_to(window.bar) + "click --repeat 2 --delay 30 1");
     EXPECT_SOON(window.bar.button_unmaximize.action.visible() && window.bar.get_width() > width + 60);
     run_for(300ms);
+    EXPECT_EQ(window.border_at({window.get_width() - 1.0, 0}), UiWindowBorder::NONE);
     mouse_click(window.bar, Point{window.bar.get_width() - 67.0, 10});
     EXPECT_SOON(!window.is_maximized() && window.bar.button_maximize.action.visible());
 }
