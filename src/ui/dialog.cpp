@@ -93,8 +93,9 @@ bool UiDialog::on_event(GdkEvent* event) {
     return event->type == GDK_DELETE && !bar.button_close.action.sensitive();
 }
 
+// While the dialog is modal, GTK hands it the presses on its parent too, and those must not move it.
 bool UiDialog::on_button_press_event(GdkEventButton* event) {
-    if (!bar.get_parent())
+    if (!bar.get_parent() && gdk_window_get_toplevel(event->window) == get_window()->gobj())
         begin_move_drag(event->button, int(event->x_root), int(event->y_root), event->time);
     return false;
 }

@@ -29,6 +29,33 @@ TEST(MessageDialog, NeverTakesEscapeOrSilenceForYesOrNo) {
     }
 }
 
+TEST(MessageDialog, MovesOnlyWhenDraggedByItsOwnBackground) {
+    Gtk::Window parent;
+    parent.set_default_size(1000, 800);
+    present(parent);
+    const auto drag_from = [](Gtk::Widget& widget) {
+        xdotool(move_to(widget, Point{8, 8}) + "mousedown 1");
+        for (int half = 0; half < 2; ++half) {
+            xdotool("mousemove_relative 40 0");
+            run_for(150ms);
+        }
+        xdotool("mouseup 1");
+        run_for(300ms);
+    };
+    DialogAnswers answers{[&](Gtk::Dialog& box) {
+        int x = 0, y = 0, moved_x = 0;
+        box.get_position(x, y);
+        drag_from(parent);
+        box.get_position(moved_x, y);
+        EXPECT_EQ(moved_x, x);
+        drag_from(box);
+        box.get_position(moved_x, y);
+        EXPECT_EQ(moved_x, x + 80);
+        click(box, "Yes");
+    }};
+    EXPECT_TRUE(ui_ask(&parent, "Move me?"));
+}
+
 TEST(Dialog, AnswersFromItsBarUnlessClosingIsBarred) {
     UiDialog dialog(nullptr, "A title that is a good deal longer than the dialog's contents");
     dialog.offer_back();

@@ -47,6 +47,9 @@ protected:
         form.field("Message").entry(text, "Hint", UiEntrySize::LARGE);
         form.entry(two_lines);
         form.entry(text, "Small", UiEntrySize::SMALL);
+        const UiForm secrets = form.row();
+        secrets.entry(secret, "Password")->mask();
+        secrets.make<UiSpinButton>(0, 10);
         form.separator();
         const UiForm buttons = form.row(20);
         buttons.raised_button("Raised", count).primary();
@@ -88,7 +91,7 @@ protected:
     Property<bool> automatic;
     Property<double> seconds = 2.0;
     Property<int> number = 1, mode;
-    Property<std::string> text, voice = std::string("unknown"), two_lines = std::string("Two\nlines");
+    Property<std::string> text, secret, voice = std::string("unknown"), two_lines = std::string("Two\nlines");
     int presses = 0;
     std::vector<int> deleted;
     std::pair<int, int> moved;
@@ -156,6 +159,29 @@ TEST_F(Widgets, WorkByKeyboard) {
     find(window, "Raised").grab_focus();
     xdotool("key space");
     EXPECT_SOON(presses == 1);
+
+    // A masked entry lays out only its asterisks, yet takes accents through the input method.
+    auto& password = find<UiEntry>(window, "Password");
+    password.grab_focus();
+    xdotool("key s ctrl+shift+u e 9 space 1");
+    EXPECT_SOON(secret() == "sé1");
+    EXPECT_EQ(password.get_layout()->get_text(), "***");
+    auto& spin = find<UiSpinButton>(window);
+    spin.grab_focus();
+    xdotool("key Up Up Down");
+    EXPECT_SOON(spin.get_value() == 1);
+}
+
+TEST_F(Widgets, AClickPutsTheCursorUnderThePointer) {
+    text = "wwwwwwwwww";
+    auto& entry = find<UiEntry>(window, "Hint");
+    for (const int at : {0, 5, 10}) {
+        const int x = entry.get_layout()->index_to_pos(at).get_x() / Pango::SCALE;
+        int left = 0, top = 0;
+        entry.get_layout_offsets(left, top);
+        mouse_click(entry, Point{double(left + x), entry.get_height() / 2.0});
+        EXPECT_SOON(entry.get_position() == at);
+    }
 }
 
 TEST_F(Widgets, TriggerAnActionOnlyWhileItIsSensitive) {
