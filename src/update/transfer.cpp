@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t LONGEST_REPLY = 1 << 20;
 constexpr long MOST_REDIRECTS = 10;
+constexpr long SHORT_REPLY_PATIENCE = 3; // Times the patience for a stall.
 
 } // namespace
 
@@ -14,7 +15,8 @@ void Transfer::prepare() {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
-Transfer::Transfer(const TransferOptions& options, std::stop_token stop) : stop_(std::move(stop)) {
+Transfer::Transfer(const TransferOptions& options, std::stop_token stop)
+    : stop_(std::move(stop)), patience_(options.patience) {
     set(CURLOPT_USERAGENT, "koralu/1.0");
     set(CURLOPT_PROTOCOLS_STR, "https"); // This binds redirects too.
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -40,6 +42,8 @@ Transfer::Transfer(const TransferOptions& options, std::stop_token stop) : stop_
 }
 
 HttpReply Transfer::get(const std::string& url) {
+    // A reply that trickles in is no stall, but a short one should not keep a dialog waiting for longer than this.
+    set(CURLOPT_TIMEOUT, long{SHORT_REPLY_PATIENCE * patience_.count()});
     HttpReply reply;
     reply.status = perform(url, [&](std::string_view data) { return reply.body.append(data).size() <= LONGEST_REPLY; });
     return reply;
@@ -49,6 +53,7 @@ bool Transfer::download(const std::string& url, const Path& file, TransferProgre
     std::FILE* stream = std::fopen(file.c_str(), "wbe");
     if (!stream)
         return false;
+    set(CURLOPT_TIMEOUT, 0L);
     progress_ = std::move(progress);
     const long status = perform(url, [stream](std::string_view data) {
         return std::fwrite(data.data(), 1, data.size(), stream) == data.size();

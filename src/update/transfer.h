@@ -39,7 +39,7 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    // For short replies; one that goes on and on is a failure.
+    // For short replies; one that goes on and on, or takes too long to come, is a failure.
     HttpReply get(const std::string& url);
     // True if all of it came with status 200. Otherwise the file may hold anything.
     bool download(const std::string& url, const Path& file, TransferProgress progress);
@@ -57,6 +57,7 @@ private:
 
     Handle<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
     std::stop_token stop_;
+    std::chrono::seconds patience_;
     TransferProgress progress_;
 };
 

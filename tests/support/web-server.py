@@ -1,7 +1,8 @@
 """Serves the files of a folder over HTTPS on loopback, and offers a proxy that leads to it whatever host is asked for.
 
 It prints the two ports, and ends with its standard input. A request is answered with the file that has the last name
-of its path. NAME.how may hold a status, an address to redirect to, or "stall". Requests are noted in the file "log".
+of its path. NAME.how may hold a status, an address to redirect to, "stall", or "trickle", which sends a byte every
+half second. Requests are noted in the file "log".
 """
 
 import select
@@ -10,6 +11,7 @@ import ssl
 import subprocess
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
@@ -30,14 +32,18 @@ class Handler(BaseHTTPRequestHandler):
         file, how_file = FOLDER / name, FOLDER / f"{name}.how"
         body = file.read_bytes() if file.exists() else b""
         how = how_file.read_text() if how_file.exists() else "200" if file.exists() else "404"
-        self.send_response(int(how) if how.isdigit() else 200 if how == "stall" else 302)
+        self.send_response(int(how) if how.isdigit() else 200 if how in ("stall", "trickle") else 302)
         if "://" in how:
             self.send_header("Location", how)
         if name == "login.xml":
             self.send_header("Set-Cookie", "session=open")
-        self.send_header("Content-Length", len(body) + (100000 if how == "stall" else 0))
+        self.send_header("Content-Length", len(body) + (100000 if how in ("stall", "trickle") else 0))
         self.end_headers()
         self.wfile.write(body)
+        while how == "trickle":
+            time.sleep(0.5)
+            self.wfile.write(b" ")
+            self.wfile.flush()
         if how == "stall":
             self.rfile.read()
 

@@ -48,7 +48,7 @@ public:
         EXPECT_TRUE(config_.save(util_config_filename("service")));
     }
 
-    // `how` is a status, an address to redirect to, or "stall".
+    // `how` is a status, an address to redirect to, "stall" or "trickle".
     void serve(const std::string& name, const std::string& body, const std::string& how = "200") {
         EXPECT_TRUE(util_set_file_contents(folder_ / name, body));
         EXPECT_TRUE(util_set_file_contents(folder_ / (name + ".how"), how));

@@ -74,6 +74,29 @@ TEST_F(UpdateDialog, OutlastsEscapeWhileCheckingAndCanBeClosedAfterAnError) {
     run();
 }
 
+TEST_F(UpdateDialog, SaysItCouldNotConnectWhateverWentWrong) {
+    player.update.patience = 1s;
+    const std::pair<const char*, const char*> failures[] = {
+        {"<result>up-to-date</result>", "500"},
+        {"", "stall"},
+        {"\x89PNG garbage", "200"},
+        {"<result>up-to-date</result>", "no host"},
+    };
+    for (const auto& [body, how] : failures) {
+        if (how == std::string("no host"))
+            web.configure("host", "");
+        else
+            web.serve("update_version.xml", body, how);
+        DialogAnswers answers{[&](Gtk::Dialog& dialog) {
+            await(dialog, "Could not connect to the server");
+            EXPECT_TRUE(find<UiTreeView>(dialog).rows().empty()) << how;
+            xdotool("key Escape");
+        }};
+        run();
+    }
+    EXPECT_EQ(player.settings.last_update_check(), 0);
+}
+
 TEST_F(UpdateDialog, AnswersCancelDuringAStalledDownload) {
     web.offer_plugin("Voices");
     web.serve("Voices", std::string(2048, '#'), "stall");

@@ -29,6 +29,7 @@ TEST_F(Check, RecordsNothingWithoutAnAnswerThatItUnderstands) {
     const std::pair<std::string, std::string> replies[] = {
         {fine, "500"},
         {"", "stall"},
+        {"<result>up-to-date</result>", "trickle"},
         {"<html>Welcome to the hotel's network</html>", "200"},
         {"<result>\xff garbage</result>", "200"},
         {"<result><number>2.0</number></result>", "200"},
