@@ -72,8 +72,9 @@ ENDING = re.compile(r"(?:\\n|\s|\.\.\.|…|[.:?!])*$")
 
 
 def ending(text):
-    """The spaces, line breaks and closing punctuation at the end, the ellipsis counted as one mark."""
-    return ENDING.search(text).group().replace("…", "...")
+    """The spaces, line breaks and closing punctuation at the end, the ellipsis counted as one mark. A space before a
+    mark is the language's typography (French writes "Quitter ?"), and is left out."""
+    return re.sub(r"\s+(?=[.:?!])", "", ENDING.search(text).group().replace("…", "..."))
 
 
 def faults_of(msgid, msgstr):
