@@ -1,6 +1,7 @@
 """Extracts the texts to translate, and checks the catalogues against them.
 
-    translations.py extract SOURCE OUTPUT   writes the template of every text that src/ and the slides show
+    translations.py extract SOURCE OUTPUT   writes the template of every text that src/, the slides and the style
+                                            presets' cell styles show
     translations.py check SOURCE            fails unless each catalogue named in po/LINGUAS is whole and sound
 
 A catalogue is sound when msgfmt accepts it with --check against the template's formats, when every text of the
@@ -9,6 +10,7 @@ line breaks and closing punctuation at its ends.
 """
 
 import argparse
+import configparser
 import re
 import subprocess
 import sys
@@ -19,11 +21,31 @@ from pathlib import Path
 # plural forms.
 KEYWORDS = ["_", "N_"]
 SLIDES = Path("data/first-steps/first-steps")
+STYLES = Path("data/styles")
 
 
 def slide_keys(source):
     """The keys of the slides' texts, which their reader looks up with the interface language."""
     return re.findall(r"^(\d+)=", (source / SLIDES).read_text(encoding="utf-8"), re.MULTILINE)
+
+
+def style_names(source):
+    """The names of the presets' cell styles, which the program shows translated, each with the first file to name
+    it."""
+    names = {}
+    for file in sorted((source / STYLES).glob("*.ini")):
+        ini = configparser.ConfigParser(interpolation=None)
+        ini.read_string(file.read_text(encoding="utf-8"), str(file))
+        for name in ini.get("Preset", "cell_styles", fallback="").split(","):
+            names.setdefault(name.strip(), file.relative_to(source))
+    names.pop("", None)
+    return names
+
+
+def write_style_template(source, output):
+    entries = [f'#: {file}\nmsgid "{name}"\nmsgstr ""\n' for name, file in style_names(source).items()]
+    header = 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
+    output.write_text("\n".join([header] + entries), encoding="utf-8")
 
 
 def languages(source):
@@ -45,7 +67,9 @@ def extract(source, output):
             "--directory", source, *code)
         run(*common, "--language=Desktop", "--keyword", *[f"--keyword={key}" for key in slide_keys(source)], "-o",
             slides, "--directory", source, SLIDES)
-        run("msgcat", "--no-wrap", "--use-first", "-o", output, program, slides)
+        styles = Path(folder) / "styles.pot"
+        write_style_template(source, styles)
+        run("msgcat", "--no-wrap", "--use-first", "-o", output, program, slides, styles)
 
 
 def entries(catalogue):

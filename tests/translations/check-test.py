@@ -11,7 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import translations  # noqa: E402
 
 CODE = 'const char* names[] = {N_("Say ")};\nvoid f() { string_printf(_("Open %s?"), _("board")); }\n'
-WHOLE = {"Say ": "Decir ", "Open %s?": "¿Abrir %s?", "board": "tablero", "Hello there.": "Hola."}
+WHOLE = {"Say ": "Decir ", "Open %s?": "¿Abrir %s?", "board": "tablero", "Hello there.": "Hola.", "People": "Personas"}
 
 
 def catalogue(entries, header='"Content-Type: text/plain; charset=UTF-8\\n"'):
@@ -25,6 +25,7 @@ class Check(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             source = Path(folder)
             for name, text in {"src/main.cpp": CODE, "data/first-steps/first-steps": "[Text]\n01=Hello there.\n",
+                               "data/styles/a.ini": "[Preset]\ncell_styles = People,\n",
                                "po/LINGUAS": "# the languages\n" + languages, "po/es.po": po}.items():
                 (source / name).parent.mkdir(parents=True, exist_ok=True)
                 (source / name).write_text(text, encoding="utf-8")
@@ -44,6 +45,7 @@ class Check(unittest.TestCase):
             ("space", {**WHOLE, "Say ": "Decir"}, '"Say ": it ends differently'),
             ("mark", {**WHOLE, "Hello there.": "Hola"}, '"Hello there.": it ends differently'),
             ("slide", {**WHOLE, "Hello there.": None}, 'not translated: "Hello there."'),
+            ("style", {**WHOLE, "People": None}, 'not translated: "People"'),
         ]
         for name, entries, expected in cases:
             with self.subTest(name):
