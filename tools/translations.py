@@ -58,7 +58,8 @@ def run(*command):
 
 
 def extract(source, output):
-    code = sorted(str(path.relative_to(source)) for path in (source / "src").rglob("*") if path.suffix in (".cpp", ".h"))
+    code = sorted(str(path.relative_to(source)) for path in (source / "src").rglob("*")
+                  if path.suffix in (".cpp", ".h"))
     common = ["xgettext", "--from-code=UTF-8", "--no-wrap", "--add-comments=TRANSLATORS:", "--package-name=koralu"]
     with tempfile.TemporaryDirectory() as folder:
         program = Path(folder) / "program.pot"
@@ -72,8 +73,14 @@ def extract(source, output):
         run("msgcat", "--no-wrap", "--use-first", "-o", output, program, slides, styles)
 
 
+def unquote(quoted):
+    """The text of one or more quoted strings, its escapes left as they are."""
+    return "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', quoted))
+
+
 def entries(catalogue):
-    """The (flags, msgid, msgstr) of every live entry of a catalogue that msgcat has written without wrapping."""
+    """The (flags, msgid, msgstr) of every live entry of a catalogue that msgmerge has written without wrapping; the
+    header and the obsolete entries are left out."""
     found = []
     flags, field, texts = "", None, {}
     for line in catalogue.read_text(encoding="utf-8").splitlines() + [""]:
@@ -84,9 +91,9 @@ def entries(catalogue):
             texts[field] = quoted
         elif line.startswith('"') and field:
             texts[field] += line
-        elif not line.strip() and "msgid" in texts:
-            unquote = lambda quoted: "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', quoted))
-            found.append((flags, unquote(texts["msgid"]), unquote(texts.get("msgstr", ""))))
+        elif not line.strip():
+            if "msgid" in texts:
+                found.append((flags, unquote(texts["msgid"]), unquote(texts.get("msgstr", ""))))
             flags, field, texts = "", None, {}
     return [entry for entry in found if entry[1]]
 
