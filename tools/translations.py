@@ -156,6 +156,9 @@ def check(source):
         extract(source, template)
         for language in languages(source):
             problems += check_language(source, template, language, folder)
+    # A catalogue left out of LINGUAS would be neither checked nor installed.
+    problems += [f"{file}: not named in LINGUAS" for file in sorted((source / "po").glob("*.po"))
+                 if file.stem not in languages(source)]
     for problem in problems:
         print(problem, file=sys.stderr)
     return not problems

@@ -64,8 +64,10 @@ class Check(unittest.TestCase):
                 self.assertFalse(passed)
                 self.assertIn(expected, errors)
 
-    def test_only_the_languages_named_are_checked(self):
-        self.assertEqual(self.run_check("not a catalogue at all", languages=""), (True, ""))
+    def test_a_catalogue_left_out_of_the_languages_fails(self):
+        passed, errors = self.run_check(catalogue(WHOLE), languages="")
+        self.assertFalse(passed)
+        self.assertIn("es.po: not named in LINGUAS", errors)
 
 
 if __name__ == "__main__":
