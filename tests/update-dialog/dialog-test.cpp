@@ -189,5 +189,24 @@ TEST(Slides, GoRoundByThemselvesUntilAnArrowIsClicked) {
     EXPECT_EQ(slides.shown_text(), texts[10]);
 }
 
+// The build merges each catalogue's slide texts into the texts file, every slide included.
+TEST(Slides, SpeakTheInterfaceLanguage) {
+    ManualClock clock;
+    Gtk::Window window;
+    Slideshow english(I18nLang::EN, clock);
+    Slideshow spanish(I18nLang::ES, clock);
+    Gtk::Box box;
+    box.add(english);
+    box.add(spanish);
+    window.add(box);
+    present(window);
+    for (int slide = 1; slide <= 11; ++slide) {
+        clock.advance(1s);
+        EXPECT_NE(spanish.shown_text(), "") << slide;
+        EXPECT_NE(spanish.shown_text(), english.shown_text()) << slide;
+        clock.advance(19s);
+    }
+}
+
 } // namespace
 } // namespace koralu::test

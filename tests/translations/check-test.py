@@ -1,0 +1,74 @@
+"""The translations check passes a whole catalogue, and fails on each way that one can be wrong."""
+
+import contextlib
+import io
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import translations  # noqa: E402
+
+CODE = 'const char* names[] = {N_("Say ")};\nvoid f() { string_printf(_("Open %s?"), _("board")); }\n'
+WHOLE = {"Say ": "Decir ", "Open %s?": "¿Abrir %s?", "board": "tablero", "Hello there.": "Hola.", "People": "Personas"}
+
+
+def catalogue(entries, header='"Content-Type: text/plain; charset=UTF-8\\n"'):
+    lines = [f'msgid ""\nmsgstr ""\n{header}\n']
+    lines += [f'msgid "{msgid}"\nmsgstr "{msgstr}"\n' for msgid, msgstr in entries.items()]
+    return "\n".join(lines)
+
+
+class Check(unittest.TestCase):
+    def run_check(self, po, languages="es\n"):
+        with tempfile.TemporaryDirectory() as folder:
+            source = Path(folder)
+            for name, text in {"src/main.cpp": CODE, "data/first-steps/first-steps": "[Text]\n01=Hello there.\n",
+                               "data/styles/a.ini": "[Preset]\ncell_styles = People,\n",
+                               "po/LINGUAS": "# the languages\n" + languages, "po/es.po": po}.items():
+                (source / name).parent.mkdir(parents=True, exist_ok=True)
+                (source / name).write_text(text, encoding="utf-8")
+            errors = io.StringIO()
+            with contextlib.redirect_stderr(errors):
+                passed = translations.check(source)
+            return passed, errors.getvalue()
+
+    def test_a_whole_catalogue_passes(self):
+        self.assertEqual(self.run_check(catalogue(WHOLE)), (True, ""))
+
+    def test_each_fault_fails_and_is_named(self):
+        cases = [
+            ("missing", {**WHOLE, "board": None}, 'not translated: "board"'),
+            ("empty", {**WHOLE, "board": ""}, 'not translated: "board"'),
+            ("placeholder", {**WHOLE, "Open %s?": "¿Abrir?"}, '"Open %s?": its placeholders differ'),
+            ("space", {**WHOLE, "Say ": "Decir"}, '"Say ": it ends differently'),
+            ("mark", {**WHOLE, "Hello there.": "Hola"}, '"Hello there.": it ends differently'),
+            ("slide", {**WHOLE, "Hello there.": None}, 'not translated: "Hello there."'),
+            ("style", {**WHOLE, "People": None}, 'not translated: "People"'),
+        ]
+        for name, entries, expected in cases:
+            with self.subTest(name):
+                passed, errors = self.run_check(catalogue({k: v for k, v in entries.items() if v is not None}))
+                self.assertFalse(passed)
+                self.assertIn(expected, errors)
+
+    def test_fuzzy_malformed_and_absent_catalogues_fail(self):
+        fuzzy = catalogue(WHOLE).replace('msgid "board"', '#, fuzzy\nmsgid "board"')
+        malformed = catalogue(WHOLE).replace('"tablero"', '"tablero')
+        for name, po, languages, expected in [("fuzzy", fuzzy, "es\n", 'fuzzy: "board"'),
+                                              ("malformed", malformed, "es\n", "end-of-line within string"),
+                                              ("absent", catalogue(WHOLE), "es fr\n", "named in LINGUAS but missing")]:
+            with self.subTest(name):
+                passed, errors = self.run_check(po, languages)
+                self.assertFalse(passed)
+                self.assertIn(expected, errors)
+
+    def test_a_catalogue_left_out_of_the_languages_fails(self):
+        passed, errors = self.run_check(catalogue(WHOLE), languages="")
+        self.assertFalse(passed)
+        self.assertIn("es.po: not named in LINGUAS", errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
