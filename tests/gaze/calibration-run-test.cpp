@@ -87,14 +87,15 @@ TEST(CalibrationRun, EveryEndInEveryFamilyGivesGazeBack) {
         {"manager dropped in the lead-in", 0s, [](Rig& rig) { rig.manager.reset(); }, 0s},
         {"manager dropped", 2s, [](Rig& rig) { rig.manager.reset(); }, 0s},
     };
-    for (const GazeModel model : {GazeModel::EYE_TECH, GazeModel::EYE_TRIBE, GazeModel::INTELLIGAZE}) {
+    for (const GazeModel model : {GazeModel::EYE_TECH, GazeModel::EYE_TRIBE, GazeModel::INTELLIGAZE,
+                                  GazeModel::IRISBOND, GazeModel::IRISBOND_HIRU}) {
         for (const auto& end : ends) {
             SCOPED_TRACE(end.name + (" in family " + std::to_string(int(model))));
             Rig rig(model);
             rig.run.run({}, true);
             rig.clock.advance(end.when);
             ASSERT_TRUE(rig.paused);
-            ASSERT_EQ(rig.run.shown, model != GazeModel::INTELLIGAZE);
+            ASSERT_EQ(rig.run.shown, !rig.manager->family.own_screens);
 
             end.cause(rig);
             rig.clock.advance(end.within);

@@ -58,6 +58,21 @@ TEST(GazeManager, MissingSoftwareIsAStateToShow) {
     }
 }
 
+TEST(GazeManager, FiftyManagersOfEachFamilyLeaveNoThreadBehind) {
+    const std::size_t threads = list_folder("/proc/self/task").size();
+    for (const GazeModel model : {GazeModel::EYE_TECH, GazeModel::INTELLIGAZE, GazeModel::IRISBOND}) {
+        for (int i = 0; i < 50; ++i) {
+            const auto manager = make_gaze_manager({model, {}, {}});
+            manager->start();
+            manager->devices_changed();
+            if (i % 2)
+                manager->stop();
+        }
+        run_pending();
+        EXPECT_EQ(list_folder("/proc/self/task").size(), threads) << int(model);
+    }
+}
+
 TEST(Driver, CallsALibrarysFunctionsByName) {
     const Driver driver = load_driver("libm.so.6");
     EXPECT_EQ(DriverFunction<double(double)>(driver, "sqrt")(9), 3);

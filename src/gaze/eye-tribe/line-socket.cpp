@@ -53,6 +53,8 @@ bool LineSocket::receive() {
     const ssize_t count = recv(socket_.get(), buffer, sizeof buffer, 0);
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return true;
+    if (count < 0)
+        g_message("IOError: %s (%d)", g_strerror(errno), errno);
     if (count <= 0)
         return report_closed();
 
