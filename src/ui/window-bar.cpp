@@ -1,7 +1,6 @@
 #include "ui/window-bar.h"
 
 #include "base/i18n.h"
-#include "ui/window.h"
 
 namespace koralu {
 
@@ -132,16 +131,14 @@ bool UiWindowBar::on_button_press_event(GdkEventButton* event) {
         pressed_ = hovered_->action.sensitive;
         return true;
     }
-    const Point on_screen{event->x_root, event->y_root};
-    const auto* framed = dynamic_cast<UiWindow*>(&window_);
+    // A press on the main window's edges never gets here: the window starts a resize instead.
     if (event->type == GDK_2BUTTON_PRESS) {
         if (maximize_.visible())
             maximize_.trigger();
         else if (unmaximize_.visible())
             unmaximize_.trigger();
-    } else if (!ui_is_touch(reinterpret_cast<GdkEvent*>(event)) &&
-               (!framed || framed->border_at(on_screen) == UiWindowBorder::NONE)) {
-        move_from_ = on_screen;
+    } else if (!ui_is_touch(reinterpret_cast<GdkEvent*>(event))) {
+        move_from_ = Point{event->x_root, event->y_root};
     }
     return false;
 }

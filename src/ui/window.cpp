@@ -24,6 +24,7 @@ UiWindow::UiWindow() {
     column_.pack_start(content);
     add(column_);
     property_has_toplevel_focus().signal_changed().connect(sigc::mem_fun(*this, &UiWindow::queue_draw));
+    watch_edges();
 }
 
 UiWindowBorder UiWindow::border_at(Point on_screen) const {
@@ -31,7 +32,8 @@ UiWindowBorder UiWindow::border_at(Point on_screen) const {
     static constexpr UiWindowBorder ZONES[3][3] = {
         {TOP_LEFT, TOP, TOP_RIGHT}, {LEFT, NONE, RIGHT}, {BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT}};
 
-    if (!get_resizable() || (get_window()->get_state() & Gdk::WINDOW_STATE_FULLSCREEN))
+    // A maximized window keeps its edges for the buttons and cells that reach them.
+    if (!get_resizable() || (get_window()->get_state() & (Gdk::WINDOW_STATE_FULLSCREEN | Gdk::WINDOW_STATE_MAXIMIZED)))
         return NONE;
     int left = 0, top = 0;
     get_window()->get_origin(left, top);
@@ -63,17 +65,47 @@ void UiWindow::set_hover_border(UiWindowBorder border) {
         get_window()->set_cursor(Gdk::Cursor::create(get_display(), CURSORS[int(border)]));
 }
 
-bool UiWindow::on_motion_notify_event(GdkEventMotion* event) {
-    if (!ui_is_touch(reinterpret_cast<GdkEvent*>(event)))
-        set_hover_border(border_at({event->x_root, event->y_root}));
-    return false;
+void UiWindow::watch_edges() {
+    edge_motion_.reset(gtk_event_controller_motion_new(GTK_WIDGET(gobj())));
+    gtk_event_controller_set_propagation_phase(edge_motion_.get(), GTK_PHASE_CAPTURE);
+    g_signal_connect_swapped(edge_motion_.get(), "motion", G_CALLBACK(+[](UiWindow* self) { self->on_edge_motion(); }),
+                             this);
+
+    edge_press_.reset(gtk_gesture_multi_press_new(GTK_WIDGET(gobj())));
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(edge_press_.get()), 0);
+    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(edge_press_.get()), GTK_PHASE_CAPTURE);
+    g_signal_connect(edge_press_.get(), "pressed",
+                     G_CALLBACK(+[](GtkGesture* gesture, int, double, double, gpointer self) {
+                         static_cast<UiWindow*>(self)->on_edge_press(gesture);
+                     }),
+                     this);
 }
 
-bool UiWindow::on_button_press_event(GdkEventButton* event) {
-    const UiWindowBorder border = border_at({event->x_root, event->y_root});
-    if (border != UiWindowBorder::NONE && !ui_is_touch(reinterpret_cast<GdkEvent*>(event)))
-        begin_resize_drag(Gdk::WindowEdge(border), event->button, int(event->x_root), int(event->y_root), event->time);
-    return false;
+void UiWindow::on_edge_motion() {
+    constexpr auto HELD = GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK;
+    const std::unique_ptr<GdkEvent, decltype(&gdk_event_free)> event(gtk_get_current_event(), gdk_event_free);
+    if (!event || event->type != GDK_MOTION_NOTIFY || ui_is_touch(event.get()) || (event->motion.state & HELD))
+        return;
+    set_hover_border(border_at({event->motion.x_root, event->motion.y_root}));
+    // No button is down, so the last press is over even if its release never came, as when the window manager took
+    // over a drag. Waiting for that release would leave the gesture blind to the next press.
+    gtk_event_controller_reset(GTK_EVENT_CONTROLLER(edge_press_.get()));
+}
+
+// Claiming the press keeps it from the widget below, which would take a drag of the edge for its own.
+void UiWindow::on_edge_press(GtkGesture* gesture) {
+    const GdkEvent* event =
+        gtk_gesture_get_last_event(gesture, gtk_gesture_single_get_current_sequence(GTK_GESTURE_SINGLE(gesture)));
+    const UiWindowBorder border = event && event->type == GDK_BUTTON_PRESS && !ui_is_touch(event)
+                                      ? border_at({event->button.x_root, event->button.y_root})
+                                      : UiWindowBorder::NONE;
+    if (border == UiWindowBorder::NONE) {
+        gtk_gesture_set_state(gesture, GTK_EVENT_SEQUENCE_DENIED);
+    } else {
+        gtk_gesture_set_state(gesture, GTK_EVENT_SEQUENCE_CLAIMED);
+        const GdkEventButton& press = event->button;
+        begin_resize_drag(Gdk::WindowEdge(border), int(press.button), int(press.x_root), int(press.y_root), press.time);
+    }
 }
 
 bool UiWindow::on_window_state_event(GdkEventWindowState* event) {

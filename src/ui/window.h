@@ -22,15 +22,19 @@ public:
 
 protected:
     bool on_draw(const Canvas& cr) override;
-    bool on_motion_notify_event(GdkEventMotion* event) override;
-    bool on_button_press_event(GdkEventButton* event) override;
     bool on_window_state_event(GdkEventWindowState* event) override;
 
 private:
+    // Both see the pointer before the widget under it does, for the edges lie over the content too.
+    void watch_edges();
+    void on_edge_motion();
+    void on_edge_press(GtkGesture* gesture);
     void set_hover_border(UiWindowBorder border);
 
     Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
     UiWindowBorder hover_border_ = UiWindowBorder::NONE;
+    std::unique_ptr<GtkEventController, decltype(&g_object_unref)> edge_motion_{nullptr, g_object_unref};
+    std::unique_ptr<GtkGesture, decltype(&g_object_unref)> edge_press_{nullptr, g_object_unref};
 };
 
 } // namespace koralu

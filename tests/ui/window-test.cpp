@@ -3,6 +3,8 @@
 #include "ui/menu.h"
 #include "ui/window.h"
 
+#include <gtkmm/eventbox.h>
+
 namespace koralu::test {
 namespace {
 
@@ -224,8 +226,23 @@ TEST_F(Widgets, TheWindowMovesResizesAndMaximizes) {
     xdotool(move_to(window.bar) + "click --repeat 2 --delay 30 1");
     EXPECT_SOON(window.bar.button_unmaximize.action.visible() && window.bar.get_width() > width + 60);
     run_for(300ms);
+    EXPECT_EQ(window.border_at({window.get_width() - 1.0, 0}), UiWindowBorder::NONE);
     mouse_click(window.bar, Point{window.bar.get_width() - 67.0, 10});
     EXPECT_SOON(!window.is_maximized() && window.bar.button_maximize.action.visible());
+}
+
+TEST(Window, ResizesFromAnEdgeOverAWidgetThatTakesPresses) {
+    UiWindow window;
+    window.set_default_size(400, 300);
+    Gtk::EventBox greedy;
+    greedy.signal_button_press_event().connect([](GdkEventButton*) { return true; }, false);
+    window.content.pack_start(greedy);
+    present(window);
+    const int width = window.get_width(), middle = window.get_height() / 2;
+    drag(window, {width - 2.0, double(middle)}, {60, 0});
+    EXPECT_SOON(window.get_width() == width + 60);
+    drag(window, {1, double(middle)}, {40, 0});
+    EXPECT_SOON(window.get_width() == width + 20);
 }
 
 } // namespace
