@@ -23,6 +23,14 @@ Settings load_settings() {
     return settings;
 }
 
+// Plug-ins that come with the installation go before the system's. Set before any thread starts, which is
+// when the variable may be written safely.
+void use_own_vlc_plugins() {
+    const Path own = util_data_filename().parent_path().parent_path() / "lib/vlc/plugins";
+    if (is_folder(own))
+        g_setenv("VLC_PLUGIN_PATH", own.c_str(), true);
+}
+
 int show_crash_notice() {
     const Gtk::Main gtk(nullptr, nullptr);
     load_settings();
@@ -38,6 +46,7 @@ int communicate(int argc, char** argv) {
     if (single.peek(launch.to_arguments()))
         return 0;
 
+    use_own_vlc_plugins();
     const Gtk::Main gtk(argc, argv);
     ncrashreport_init(util_config_filename("crash.dmp"));
     const Finally tidying([] { remove_path(util_app_temp_filename()); });

@@ -150,10 +150,13 @@ void Bar::on_tokens_changed() {
 }
 
 void Bar::update_prediction() {
-    prediction_ = {};
+    // Without a page there are no cells to fill, and the words wait for the next one; only the offer goes.
+    prediction_.word_to_add.clear();
+    prediction_.word_to_add_index = -1;
     const auto page = page_.lock();
     if (!page)
         return;
+    prediction_.words.clear();
     if (const int n_cells = page->text_predict.n_cells;
         n_cells > 0 && !tokens_.empty() && tokens_.back().is_open_word())
         prediction_ = predict(dictionary_, tokens_.back().text, n_cells, preferences_.allow_add_to_dictionary);

@@ -27,19 +27,19 @@ std::string take_prediction(Player& player, const Cell& cell) {
     return word;
 }
 
+// While either preference is on, every word cell has the page's verbs shown anew, whether or not it changed them.
 void follow_grammar(Player& player, const FixedText& said) {
+    const Preferences& preferences = player.preferences;
+    if (!preferences.conjugate_to_cell_grammar && !preferences.conjugate_auto_back_to_infinitive)
+        return;
     Conjugation& conjugation = player.conjugation;
-    if (said.grammar_category() == ConjugationGrammarCategory::VERB &&
-        player.preferences.conjugate_auto_back_to_infinitive) {
+    if (said.grammar_category() == ConjugationGrammarCategory::VERB && preferences.conjugate_auto_back_to_infinitive) {
         conjugation.tense = ConjugationTense::INFINITIVE;
-    } else if (said.grammar_category() == ConjugationGrammarCategory::NOUN &&
-               player.preferences.conjugate_to_cell_grammar) {
+    } else if (said.grammar_category() == ConjugationGrammarCategory::NOUN && preferences.conjugate_to_cell_grammar) {
         conjugation.person = said.noun_person;
         conjugation.number = said.noun_number;
         if (conjugation.tense() == ConjugationTense::INFINITIVE)
             conjugation.tense = ConjugationTense::INDICATIVE_PRESENT_SIMPLE;
-    } else {
-        return;
     }
     player.refresh_text_contents(ContentKind::STATIC);
 }

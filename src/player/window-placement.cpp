@@ -29,10 +29,11 @@ void WindowPlacement::set_full_screen(bool full) {
         return;
     // The window stays resizable throughout: window managers refuse full screen to one that is not.
     if (full) {
+        window_.get_size(editing_size_.width, editing_size_.height);
         window_.fullscreen();
     } else {
         window_.unfullscreen();
-        restore();
+        window_.resize(editing_size_.width, editing_size_.height);
     }
 }
 
@@ -54,9 +55,8 @@ void WindowPlacement::restore() {
     window_.resize(state.window_width, state.window_height);
 }
 
+// Also in full screen: a program that ends in play mode opens at that size the next time.
 void WindowPlacement::remember() {
-    if (full_screen_ || (window_.get_window()->get_state() & Gdk::WINDOW_STATE_FULLSCREEN))
-        return;
     int x = 0, y = 0, width = 0, height = 0;
     window_.get_position(x, y);
     window_.get_size(width, height);

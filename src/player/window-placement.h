@@ -1,4 +1,4 @@
-// Where the main window stands: as the last run left it while editing, and over the whole screen in play.
+// Where the main window stands: as the last run left it, and over the whole screen in play.
 #pragma once
 
 #include "base/connections.h"
@@ -18,7 +18,7 @@ public:
     // The monitor that holds the window.
     GazeScreen screen() const;
 
-    // It follows the window while that is not full screen, so it always tells how the editor is to open.
+    // It follows the window, in full screen too.
     WindowState state;
     // The window has been moved or resized, perhaps to another monitor.
     sigc::signal<void()> moved;
@@ -29,6 +29,7 @@ private:
 
     Gtk::Window& window_;
     bool full_screen_ = false;
+    Size editing_size_; // Taken as play mode begins, and given back as it ends.
     Connections connections_;
 };
 

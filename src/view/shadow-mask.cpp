@@ -37,7 +37,7 @@ struct Geometry {
 Geometry geometry_of(const std::vector<const Cell*>& cells, const PageLayout& layout, bool editing) {
     Geometry geometry{layout.area, layout.metrics.shadow_radius, {}, layout.bar, {}};
     if (editing)
-        geometry.tool_bar_shadow = Rect{layout.page.x, layout.page.y, layout.page.width, 4};
+        geometry.tool_bar_shadow = Rect{0, 0, layout.area.width, 4};
     for (const Cell* cell : cells) {
         const CellStyle& style = *cell->style();
         geometry.cells.push_back({layout.box(cell->area), style.shape, style.roundness, style.outline_thickness,
@@ -49,9 +49,9 @@ Geometry geometry_of(const std::vector<const Cell*>& cells, const PageLayout& la
 Image draw_silhouettes(const std::vector<const Cell*>& cells, const Geometry& geometry) {
     const Image mask = make_image(geometry.area, Cairo::FORMAT_A8);
     const Canvas cr = Cairo::Context::create(mask);
+    cr->translate(0, geometry.radius / 2);
     if (geometry.tool_bar_shadow)
         fill_box(cr, *geometry.tool_bar_shadow, Color::grey(0));
-    cr->translate(0, geometry.radius / 2);
     if (geometry.bar) {
         draw_at(cr, *geometry.bar, [&] {
             Bar::draw_shape(cr, geometry.bar->size(), geometry.radius);

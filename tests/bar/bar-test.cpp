@@ -225,7 +225,7 @@ TEST_F(MessageBar, PredictsTheOpenWordAndOffersToAddIt) {
     }
 }
 
-TEST_F(MessageBar, NoPredictionOutlastsItsUserOrItsBoard) {
+TEST_F(MessageBar, NoPredictionOutlastsItsUserOrItsMessage) {
     page->text_predict.n_cells = 4;
     load_words({"zqxmine"});
     enter("zqx");
@@ -234,7 +234,15 @@ TEST_F(MessageBar, NoPredictionOutlastsItsUserOrItsBoard) {
     load_words({"zqxyours"});
     EXPECT_THAT(shown, ElementsAre("zqxyours"));
 
+    // Between two pages the words wait, but nothing is offered for adding.
+    ASSERT_EQ(bar.prediction().word_to_add, "zqx");
     bar.set_page(nullptr);
+    bar.add("m", {}, LETTERS);
+    EXPECT_THAT(bar.prediction().words, ElementsAre("zqxyours"));
+    EXPECT_EQ(bar.prediction().word_to_add, "");
+    EXPECT_EQ(bar.prediction().word_to_add_index, -1);
+
+    bar.set_page(board->page_list.add_page("next"));
     bar.clear();
     EXPECT_THAT(bar.prediction().words, IsEmpty());
 }

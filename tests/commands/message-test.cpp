@@ -143,6 +143,21 @@ TEST_F(Message, AChosenTenseOutlastsAPronounAndIsNotShownToTheEditor) {
     EXPECT_EQ(captions(2), "she|be");
 }
 
+TEST_F(Message, AVerbCellShowsTheVerbsAnewOnlyWhileTheCellsSteerTheGrammar) {
+    put_word(0, "she", ConjugationGrammarCategory::IGNORE, I18nLang::EN);
+    Cell& be = put_word(1, "be", ConjugationGrammarCategory::VERB, I18nLang::EN);
+    player.preferences.conjugate_auto_back_to_infinitive = false;
+    player.conjugation.person = ConjugationPerson::THIRD;
+    player.conjugation.tense = ConjugationTense::INDICATIVE_PAST_SIMPLE;
+
+    player.preferences.conjugate_to_cell_grammar = false;
+    choose(be);
+    EXPECT_EQ(captions(2), "she|be");
+    player.preferences.conjugate_to_cell_grammar = true;
+    choose(be);
+    EXPECT_EQ(captions(2), "she|was");
+}
+
 TEST_F(Message, NotesArePagedThroughSaidAndDeleted) {
     put_live_cells("TextContentNotes", 2);
     save_notes({"a", "b", "c"});

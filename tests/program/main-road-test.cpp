@@ -156,7 +156,7 @@ TEST_F(MainRoad, ASecondStartHandsOverItsBoardAndABrokenOneChangesNothing) {
     EXPECT_TRUE(program->shows_title("fruit | més.koralu - Tivane Koralu"));
 }
 
-TEST_F(MainRoad, QuittingKeepsTheEditorsSizeAndLeavesNoTemporaryFiles) {
+TEST_F(MainRoad, QuittingInPlayKeepsTheFullScreenSizeAndLeavesNoTemporaryFiles) {
     install(settings);
     const auto temporary = list_folder(util_root_temp_filename());
     program.emplace(std::vector<std::string>{file});
@@ -164,9 +164,14 @@ TEST_F(MainRoad, QuittingKeepsTheEditorsSizeAndLeavesNoTemporaryFiles) {
     xdotool("getactivewindow windowsize --sync 900 600 sleep 0.3");
     xdotool("key F5");
     ASSERT_TRUE(wait_for_color(page_corner(), HOME));
+    // The keys wait for half a second after play begins.
+    xdotool("sleep 0.6 key F5");
+    EXPECT_TRUE(program->shows_width(900));
+    xdotool("key F5");
+    ASSERT_TRUE(wait_for_color(page_corner(), HOME));
     xdotool("key alt+F4");
     EXPECT_TRUE(program->ends_well());
-    EXPECT_EQ(WindowState::load(screen_size()).window_width(), 900);
+    EXPECT_EQ(WindowState::load(screen_size()).window_width(), screen_size().width);
     EXPECT_EQ(list_folder(util_root_temp_filename()), temporary);
 }
 

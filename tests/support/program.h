@@ -60,6 +60,12 @@ public:
     [[nodiscard]] bool shows_title(const std::string& title) const {
         return run_until([&] { return ask("getactivewindow getwindowname") == title; });
     }
+    [[nodiscard]] bool shows_width(int width) const {
+        return run_until([&] {
+            return ask("getactivewindow getwindowgeometry --shell").find("WIDTH=" + std::to_string(width) + "\n") !=
+                   std::string::npos;
+        });
+    }
 
 private:
     static std::vector<std::string> with_program(std::vector<std::string> arguments) {
