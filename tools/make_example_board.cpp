@@ -28,7 +28,7 @@ struct Jump {
 
 class Builder {
 public:
-    Builder(Path symbols) : symbols_(std::move(symbols)) {
+    explicit Builder(Path symbols) : symbols_(std::move(symbols)) {
         MediaFolder::set_current(board_.media_folder);
         if (!board_.style->load(StyleFile{"koralu", true}))
             throw Fault{"the style \"koralu\" is not installed"};
@@ -130,7 +130,8 @@ private:
             !dynamic_cast<CmdType*>(commands[0].get()))
             cell->set_command_picture(*commands[0]);
         if (symbol != "-") {
-            const auto picture = Picture::from_symbol_file(symbols_ / ("koralu" + symbol));
+            const std::string id = "koralu" + symbol;
+            const auto picture = is_plain_file_name(id) ? Picture::from_symbol_file(symbols_ / id) : std::nullopt;
             if (!picture)
                 fail("the library has no symbol \"" + symbol + "\"");
             cell->picture = picture;
