@@ -19,9 +19,14 @@ inline DialogAnswers::Step on_page(const std::string& group, const DialogAnswers
 }
 
 inline DialogAnswers::Step pick_file(const Path& file) {
-    return [=](Gtk::Dialog&) {
+    return [=](Gtk::Dialog& dialog) {
         xdotool("key ctrl+l ctrl+a type --delay 1 " + file.string());
-        run_for(400ms);
+        // The keys take their time to arrive on a busy machine, and the entry may complete the name as it goes.
+        EXPECT_TRUE(run_until([&] {
+            const auto* entry = dynamic_cast<const Gtk::Entry*>(dialog.get_focus());
+            return entry && std::string(entry->get_text()).starts_with(file.string());
+        })) << file;
+        run_for(200ms);
         xdotool("key Return");
     };
 }
