@@ -57,8 +57,12 @@ public:
             return windows.size() == count && ask("getactivewindow") == windows.back();
         });
     }
+    // A window has its title before its widgets have taken the focus, so keys sent at once could go astray.
     [[nodiscard]] bool shows_title(const std::string& title) const {
-        return run_until([&] { return ask("getactivewindow getwindowname") == title; });
+        if (!run_until([&] { return ask("getactivewindow getwindowname") == title; }))
+            return false;
+        run_for(300ms);
+        return true;
     }
     [[nodiscard]] bool shows_width(int width) const {
         return run_until([&] {
