@@ -107,8 +107,4 @@ template <class T> void copy_fields(T& to, const T& from) {
     T::each_field([&](FieldKey, auto field, auto...) { to.*field = from.*field; });
 }
 
-template <class T> void watch_fields(const T& object, Connections& connections, const sigc::slot<void()>& changed) {
-    T::each_field([&](FieldKey, auto field, auto...) { connections += (object.*field).changed.connect(changed); });
-}
-
 } // namespace koralu

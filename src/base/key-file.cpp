@@ -111,10 +111,6 @@ void KeyFile::set_string(Name group, Name key, const std::string& value) {
     g_key_file_set_string(file_.get(), group.c_str(), key.c_str(), value.c_str());
 }
 
-void KeyFile::set_locale_string(Name group, Name key, Name locale, const std::string& value) {
-    g_key_file_set_locale_string(file_.get(), group.c_str(), key.c_str(), locale.c_str(), value.c_str());
-}
-
 void KeyFile::set_string_list(Name group, Name key, const std::vector<std::string>& values) {
     std::vector<const char*> texts;
     for (const std::string& value : values)

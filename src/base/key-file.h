@@ -40,7 +40,6 @@ public:
     void set_double(Name group, Name key, double value);
     void set_bool(Name group, Name key, bool value);
     void set_string(Name group, Name key, const std::string& value);
-    void set_locale_string(Name group, Name key, Name locale, const std::string& value);
     void set_string_list(Name group, Name key, const std::vector<std::string>& values);
     void remove_key(Name group, Name key);
 

@@ -94,7 +94,8 @@ TEST(Preferences, ADraftTouchesNothingUntilItIsAssignedBack) {
     live.gaze_hover_time = 4;
     int news = 0;
     Connections connections;
-    watch_fields(live, connections, [&] { ++news; });
+    Preferences::each_field(
+        [&](FieldKey, auto field, auto...) { connections += (live.*field).changed.connect([&] { ++news; }); });
     live.changed.connect([&] { ++news; });
 
     Preferences draft = live;
