@@ -6,6 +6,9 @@ add_compile_definitions(G_LOG_DOMAIN="koralu")
 # GCC 12 sees an overlap that is not there in an optimised `"text" + std::string`.
 add_compile_options(-Wno-restrict)
 
+# The optimised program is the one that is packaged: its relocations are made read-only once it has started.
+add_link_options($<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
+
 set(KORALU_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(KORALU_SANITIZE)
     add_compile_options(-fsanitize=${KORALU_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -2,7 +2,8 @@
 
 A sheet (*.svg) holds shared <style> and <defs>, and sets of pictures. A set is a nested <svg> whose data-folder
 names the output folder and whose other attributes, the size above all, hold for each of its pictures. Each child of
-a set is one picture, and its id is the file's name. A picture can <use> any other of its sheet.
+a set is one picture, and its id is the file's name. A picture can <use> any other of its sheet. A set with
+data-sizes="16 32..." is drawn at each of those square sizes, into a folder whose "{size}" stands for it.
 
 A table (*.txt) holds headings "[FOLDER WIDTHxHEIGHT GLYPH-SIZE COLOUR]" and under each the rows
 "NAME GLYPH [COLOUR]". A colour is "FILL" or "FILL/EDGE", in hexadecimal.
@@ -27,11 +28,17 @@ def sheet_pictures(source):
     """Yields the path and the SVG document of each picture of a sheet."""
     sheet = ET.parse(source).getroot()
     for picture_set in sheet.findall(f"{{{SVG}}}svg"):
-        for picture in picture_set:
-            document = ET.Element(picture_set.tag, sheet.attrib | picture_set.attrib)
-            ET.SubElement(document, f"{{{SVG}}}defs").extend(sheet)
-            ET.SubElement(document, f"{{{SVG}}}use", href="#" + picture.attrib["id"])
-            yield Path(picture_set.attrib["data-folder"], picture.attrib["id"]), ET.tostring(document)
+        for size in picture_set.attrib.get("data-sizes", "").split() or [None]:
+            attributes = sheet.attrib | picture_set.attrib
+            folder = attributes["data-folder"]
+            if size:
+                attributes |= {"width": size, "height": size}
+                folder = folder.replace("{size}", size)
+            for picture in picture_set:
+                document = ET.Element(picture_set.tag, attributes)
+                ET.SubElement(document, f"{{{SVG}}}defs").extend(sheet)
+                ET.SubElement(document, f"{{{SVG}}}use", href="#" + picture.attrib["id"])
+                yield Path(folder, picture.attrib["id"]), ET.tostring(document)
 
 
 def icon_document(code_point, box, size, colour):

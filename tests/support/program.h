@@ -48,7 +48,9 @@ private:
 // The program reads the test's own configuration folder, so save the settings and preferences there first.
 class Program : public Process {
 public:
-    explicit Program(std::vector<std::string> arguments) : Process(with_program(std::move(arguments))) {}
+    // The built program, or another copy of it such as an unpacked package's.
+    explicit Program(std::vector<std::string> arguments, const Path& program = built_program())
+        : Process(with_program(program, std::move(arguments))) {}
 
     // Waits until it shows so many windows, and the last of them has the keyboard.
     [[nodiscard]] bool shows_windows(std::size_t count) const {
@@ -72,8 +74,9 @@ public:
     }
 
 private:
-    static std::vector<std::string> with_program(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), util_resource_filename().parent_path() / "bin/koralu");
+    static Path built_program() { return util_resource_filename().parent_path() / "bin/koralu"; }
+    static std::vector<std::string> with_program(const Path& program, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), program);
         return arguments;
     }
     static std::string ask(const std::string& question) {
