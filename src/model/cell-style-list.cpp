@@ -88,6 +88,10 @@ StylePtr CellStyleList::style_from_command_type(std::string_view type_name) cons
     return first_with(COMMAND, type_name);
 }
 
+StylePtr CellStyleList::style_from_text_content_type(std::string_view type_name) const {
+    return first_with(CONTENT, type_name);
+}
+
 StylePtr CellStyleList::resolve(const StylePtr& style) const {
     if (std::ranges::count(styles_, style) > 0)
         return style;

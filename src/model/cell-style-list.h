@@ -19,6 +19,7 @@ public:
     StylePtr default_style() const { return styles_.empty() ? nullptr : styles_.front(); }
     StylePtr style_from_name(std::string_view name) const;
     StylePtr style_from_command_type(std::string_view type_name) const;
+    StylePtr style_from_text_content_type(std::string_view type_name) const;
 
     // `style` itself if it is in the list, else the list's style of its name, else the default.
     StylePtr resolve(const StylePtr& style) const;
