@@ -107,7 +107,7 @@ struct Endurance : testing::Test, RealClasses, TestPlayer {
                         commands.push_back(command(KINDS[random() % std::size(KINDS)]));
                     if (random() % 4 == 0)
                         commands.push_back(command("CmdJump", {{"page_index", std::to_string(random() % 4)},
-                                                               {"wait_speak_done", random() % 2 ? "1" : "0"}}));
+                                                               {"wait_speak_done", random() % 2 ? "true" : "false"}}));
                     cell.commands = std::move(commands);
                     if (random() % 5 == 0)
                         cell.text_content = Registry<TextContent>::create(CONTENTS[random() % std::size(CONTENTS)]);
