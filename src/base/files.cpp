@@ -18,6 +18,18 @@ namespace fs = std::filesystem;
 constexpr std::size_t LONGEST_NAME = 255;
 constexpr off_t LARGEST_FILE = 0x7FFFFFFF;
 
+std::function<bool(WriteStep)>& write_fault() {
+    static std::function<bool(WriteStep)> fails;
+    return fails;
+}
+
+bool refused(WriteStep step) {
+    if (!write_fault() || !write_fault()(step))
+        return false;
+    errno = ENOSPC;
+    return true;
+}
+
 bool is_forbidden_in_name(char c) {
     return c == '/' || c == '\\' || g_ascii_iscntrl(c);
 }
@@ -130,16 +142,20 @@ WriteResult write_file(const Path& path, std::string_view contents, FileAccess a
         return report(WriteResult::CANNOT_REPLACE, target, EACCES);
 
     std::string draft = target.parent_path() / ".koralu-XXXXXX";
-    const int file = g_mkstemp_full(draft.data(), O_WRONLY | O_CLOEXEC, access == FileAccess::PRIVATE ? 0600 : 0666);
+    const int file = refused(WriteStep::CREATE) ? -1
+                                                : g_mkstemp_full(draft.data(), O_WRONLY | O_CLOEXEC,
+                                                                 access == FileAccess::PRIVATE ? 0600 : 0666);
     if (file < 0)
         return report(WriteResult::CANNOT_WRITE, target, errno);
     if (replacing && access == FileAccess::USUAL)
         fchmod(file, old.st_mode & 0777);
 
     const bool lasting = !util_is_temp_filename(target);
-    const bool written = write_all(file, contents) && (!lasting || fsync(file) == 0);
-    const bool whole = close(file) == 0 && written;
-    if (!whole || rename(draft.c_str(), target.c_str()) != 0) {
+    const bool cut = refused(WriteStep::WRITE);
+    const bool written = write_all(file, cut ? contents.substr(0, contents.size() / 2) : contents) && !cut &&
+                         (!lasting || (!refused(WriteStep::SYNC) && fsync(file) == 0));
+    const bool whole = close(file) == 0 && !refused(WriteStep::CLOSE) && written;
+    if (!whole || refused(WriteStep::RENAME) || rename(draft.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(draft.c_str());
         return report(whole ? WriteResult::CANNOT_REPLACE : WriteResult::CANNOT_WRITE, target, error);
@@ -147,6 +163,10 @@ WriteResult write_file(const Path& path, std::string_view contents, FileAccess a
     if (lasting)
         sync_folder(target.parent_path());
     return WriteResult::WRITTEN;
+}
+
+void set_write_fault(std::function<bool(WriteStep)> fails) {
+    write_fault() = std::move(fails);
 }
 
 bool util_set_file_contents(const Path& path, std::string_view contents, FileAccess access) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ enum class WriteResult { WRITTEN, CANNOT_WRITE, CANNOT_REPLACE };
 // the old file or the new one, whole. A read-only target is not replaced.
 [[nodiscard]] WriteResult write_file(const Path& path, std::string_view contents,
                                      FileAccess access = FileAccess::USUAL);
+
+// The steps of `write_file` that the system may refuse. Tests of failure make `fails` say which, and a refused step
+// fails as it does on a full disk; a refused WRITE stores half of the contents first. No other code sets it.
+enum class WriteStep { CREATE, WRITE, SYNC, CLOSE, RENAME };
+void set_write_fault(std::function<bool(WriteStep)> fails);
 
 // As `write_file`, for callers to whom one failure is like another.
 [[nodiscard]] bool util_set_file_contents(const Path& path, std::string_view contents,
