@@ -32,7 +32,7 @@ void Bar::add(std::string text, std::optional<Picture> picture, BarTokenType typ
     if (type == LETTERS && had_tokens && tokens_.back().is_open_word())
         tokens_.back().text += text;
     else
-        tokens_.push_back({++last_token_id_, text, std::move(picture), type, std::move(sound)});
+        tokens_.push_back({++last_token_id_, std::move(text), std::move(picture), type, std::move(sound)});
 
     // The voice is started first, since laying out may have to decode a picture.
     if (reads_additions())
