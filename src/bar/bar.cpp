@@ -25,14 +25,14 @@ Bar::Bar(const Preferences& preferences, Dictionary& dictionary, BarOutput& outp
     });
 }
 
-void Bar::add(std::string text, std::optional<Picture> picture, BarTokenType type, std::optional<Sound> sound) {
+void Bar::add(const std::string& text, std::optional<Picture> picture, BarTokenType type, std::optional<Sound> sound) {
     if (reading_.reading_all())
         return;
     const bool had_tokens = !tokens_.empty();
     if (type == LETTERS && had_tokens && tokens_.back().is_open_word())
         tokens_.back().text += text;
     else
-        tokens_.push_back({++last_token_id_, std::move(text), std::move(picture), type, std::move(sound)});
+        tokens_.push_back({++last_token_id_, text, std::move(picture), type, std::move(sound)});
 
     // The voice is started first, since laying out may have to decode a picture.
     if (reads_additions())
