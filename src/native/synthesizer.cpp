@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace koralu {
 namespace {
