@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <optional>
 
 namespace koralu {
