@@ -51,7 +51,8 @@ Image draw_silhouettes(const std::vector<const Cell*>& cells, const Geometry& ge
     const Canvas cr = Cairo::Context::create(mask);
     if (geometry.tool_bar_shadow)
         fill_box(cr, *geometry.tool_bar_shadow, Color::grey(0));
-    cr->translate(0, geometry.radius / 2);
+    const int drop = geometry.radius / 2; // whole pixels, as the boxes are
+    cr->translate(0, drop);
     if (geometry.bar) {
         draw_at(cr, *geometry.bar, [&] {
             Bar::draw_shape(cr, geometry.bar->size(), geometry.radius);
