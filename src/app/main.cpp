@@ -11,6 +11,7 @@
 #include "symbols/build-libraries.h"
 #include "text-content/register.h"
 
+#include <glibmm/main.h>
 #include <gtkmm/main.h>
 
 namespace koralu {

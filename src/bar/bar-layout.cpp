@@ -37,7 +37,7 @@ BarLayout::BarLayout(BarFormat format, std::span<const BarToken> tokens, Prefere
 BarLayout::Box BarLayout::measure(const BarToken& token, PreferencesCommMode mode) const {
     using enum PreferencesCommMode;
     const bool show_picture = token.picture && (mode == PICTS_TEXT || mode == PICTS);
-    const bool show_text = !token.text.empty() && mode != DIRECT && !(mode == PICTS && show_picture);
+    const bool show_text = !token.text.empty() && mode != DIRECT && (mode != PICTS || !show_picture);
     const double room = format_.size.height - 2 * format_.margin;
 
     Box box;

@@ -25,7 +25,7 @@ Bar::Bar(const Preferences& preferences, Dictionary& dictionary, BarOutput& outp
     });
 }
 
-void Bar::add(std::string text, std::optional<Picture> picture, BarTokenType type, std::optional<Sound> sound) {
+void Bar::add(const std::string& text, std::optional<Picture> picture, BarTokenType type, std::optional<Sound> sound) {
     if (reading_.reading_all())
         return;
     const bool had_tokens = !tokens_.empty();

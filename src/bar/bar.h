@@ -29,7 +29,8 @@ public:
 
     // Typed letters join those before them until the word ends. While the whole message is being read, `add` and
     // `remove_last` do nothing.
-    void add(std::string text, std::optional<Picture> picture, BarTokenType type, std::optional<Sound> sound = {});
+    void add(const std::string& text, std::optional<Picture> picture, BarTokenType type,
+             std::optional<Sound> sound = {});
     // Makes way for the prediction that completes the last token.
     void remove_last();
     // Takes back a typed letter or a whole token, unless the bar is speaking.

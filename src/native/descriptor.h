@@ -10,7 +10,7 @@ namespace koralu {
 class Descriptor {
 public:
     explicit Descriptor(int number = -1) : number_(number) {}
-    Descriptor(Descriptor&& other) : number_(std::exchange(other.number_, -1)) {}
+    Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     Descriptor& operator=(Descriptor other) {
         std::swap(number_, other.number_);
         return *this;

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "native/sound-server.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <fstream>
+#include <map>
 
 namespace koralu {
 namespace {

@@ -1,5 +1,7 @@
 #include "native/nhid.h"
 
+#include <algorithm>
+
 namespace koralu {
 namespace {
 
@@ -20,8 +22,11 @@ void NHid::run(std::stop_token stop) {
     bool is_open = false;
     bool should_look = true;
     while (!stop.stop_requested()) {
-        if (std::exchange(should_look, false) && !is_open && (is_open = transport_->open()))
-            post_([this] { connected = true; });
+        if (std::exchange(should_look, false) && !is_open) {
+            is_open = transport_->open();
+            if (is_open)
+                post_([this] { connected = true; });
+        }
         write_batches(is_open);
 
         if (is_open) {

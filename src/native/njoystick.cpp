@@ -3,6 +3,9 @@
 #include "base/text.h"
 
 #include <SDL.h>
+#include <glib.h>
+
+#include <utility>
 
 namespace koralu {
 namespace {

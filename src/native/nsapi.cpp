@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "native/dispatcher.h"
 
+#include <algorithm>
+
 namespace koralu {
 
 NSapi::NSapi() : dispatcher_(std::make_unique<Dispatcher>()) {}

@@ -11,6 +11,7 @@
 #include <sys/un.h>
 
 #include <cstring>
+#include <thread>
 
 namespace koralu {
 namespace {
@@ -63,7 +64,7 @@ bool NSingle::peek(const Arguments& arguments) {
 
 bool NSingle::send(const Arguments& arguments) const {
     // No argument can hold a NUL.
-    const std::string text = string_join(arguments, std::string_view("", 1));
+    const std::string text = string_join(arguments, std::string_view("\0", 1));
     const Descriptor socket = new_socket();
     return attach(connect, socket, socket_path_) && ::send(socket.get(), text.data(), text.size(), MSG_NOSIGNAL) >= 0;
 }

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <mutex>
+#include <numbers>
+#include <optional>
 
 namespace koralu {
 namespace {

@@ -3,8 +3,10 @@
 #include "base/scope.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 namespace koralu {
 namespace {

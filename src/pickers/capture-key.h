@@ -3,6 +3,8 @@
 
 #include <gtkmm/window.h>
 
+#include <optional>
+
 namespace koralu {
 
 // The GDK key value, or nothing after Escape.

@@ -57,7 +57,7 @@ public:
 
 private:
     void on_selected(UiTreeView& list, std::function<void(int)> take) {
-        list.selected.changed.connect([this, &list, take] {
+        list.selected.changed.connect([this, &list, take = std::move(take)] {
             if (list.selected() >= 0)
                 take(list.selected);
             preview_.queue_draw();

@@ -6,6 +6,7 @@
 #include <gtkmm/window.h>
 
 #include <functional>
+#include <optional>
 
 namespace koralu {
 

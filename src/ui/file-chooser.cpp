@@ -4,6 +4,7 @@
 #include "base/paths.h"
 #include "ui/message-dialog.h"
 
+#include <glibmm/uriutils.h>
 #include <gtkmm/filechooserdialog.h>
 
 namespace koralu {

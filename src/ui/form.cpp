@@ -104,19 +104,19 @@ template <class Button> UiItem<Button> UiForm::on_click(UiItem<Button> button, c
     return compact(button);
 }
 
-UiItem<UiRaisedButton> UiForm::raised_button(Text label, Callback clicked, int width) const {
+UiItem<UiRaisedButton> UiForm::raised_button(Text label, const Callback& clicked, int width) const {
     return on_click(make<UiRaisedButton>(label, width), clicked);
 }
 
-UiItem<UiFlatButton> UiForm::flat_button(Text label, Callback clicked, int width) const {
+UiItem<UiFlatButton> UiForm::flat_button(Text label, const Callback& clicked, int width) const {
     return on_click(make<UiFlatButton>(label, width), clicked);
 }
 
-UiItem<UiLabelButton> UiForm::link(Text label, Callback clicked) const {
+UiItem<UiLabelButton> UiForm::link(Text label, const Callback& clicked) const {
     return on_click(make<UiLabelButton>(label), clicked);
 }
 
-UiItem<UiImageButton> UiForm::image_button(Text icon, Text tooltip, Callback clicked, int side) const {
+UiItem<UiImageButton> UiForm::image_button(Text icon, Text tooltip, const Callback& clicked, int side) const {
     return on_click(make<UiImageButton>(ui_icon(icon)), clicked).size(side, side).tooltip(tooltip);
 }
 

@@ -119,10 +119,10 @@ public:
     // Puts a list, or a column from `make_column`, into a scrolled window.
     UiItem<UiScrolledWindow> scrolled(Gtk::Widget& child, Size size = {-1, -1}) const;
 
-    UiItem<UiRaisedButton> raised_button(Text label, Callback clicked, int width = 100) const;
-    UiItem<UiFlatButton> flat_button(Text label, Callback clicked, int width = 100) const;
-    UiItem<UiLabelButton> link(Text label, Callback clicked) const;
-    UiItem<UiImageButton> image_button(Text icon, Text tooltip, Callback clicked, int side = 48) const;
+    UiItem<UiRaisedButton> raised_button(Text label, const Callback& clicked, int width = 100) const;
+    UiItem<UiFlatButton> flat_button(Text label, const Callback& clicked, int width = 100) const;
+    UiItem<UiLabelButton> link(Text label, const Callback& clicked) const;
+    UiItem<UiImageButton> image_button(Text icon, Text tooltip, const Callback& clicked, int side = 48) const;
 
     UiItem<UiCheckButton> check(Text label, Property<bool>& flag) const;
     // For a check button that says the opposite of its property.

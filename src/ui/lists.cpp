@@ -140,7 +140,7 @@ void UiTreeView::add_column(UiCellRenderer& renderer, bool expand) {
 
 void UiTreeView::add_button(const std::string& icon, std::function<void(int)> clicked, bool heeds_disabled) {
     auto& button = *Gtk::make_managed<UiCellRendererButton>(ui_icon(icon), heeds_disabled);
-    button.clicked.connect([this, clicked](int index) {
+    button.clicked.connect([this, clicked = std::move(clicked)](int index) {
         clicks_.discard();
         clicks_.post([=] { clicked(index); });
     });

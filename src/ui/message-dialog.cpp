@@ -1,5 +1,7 @@
 #include "ui/message-dialog.h"
 
+#include <gdkmm/monitor.h>
+
 #include "base/i18n.h"
 
 namespace koralu {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "base/version.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace koralu {

@@ -18,7 +18,7 @@ bool has_passed(std::chrono::microseconds period, Settings& settings, Property<s
 } // namespace
 
 sigc::connection Update::check_async(const sigc::slot<void()>& done) {
-    job_.start([service = make_service()](std::stop_token stop) { return check(service, stop); },
+    job_.start([service = make_service()](const std::stop_token& stop) { return check(service, stop); },
                [this](Outcome outcome) {
                    publish(std::move(outcome));
                    std::exchange(callers_, {}).emit();

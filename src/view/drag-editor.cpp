@@ -121,7 +121,7 @@ void DragEditor::hover(Point point) {
 
 Page::CellPtr DragEditor::drop_target() const {
     const auto [x, y, width, height] = dragged_box_;
-    const GridArea place = targets_.layout.place_near({1.0 * x + width / 2, 1.0 * y + height / 2});
+    const GridArea place = targets_.layout.place_near({x + width / 2.0, y + height / 2.0});
     return targets_.page->cell_covering(place.row, place.col);
 }
 

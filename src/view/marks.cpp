@@ -33,9 +33,10 @@ void draw(const Canvas& cr, const DwellMark& mark) {
 
 void draw(const Canvas& cr, const GazeMark& mark) {
     const auto [x, y, width, height] = mark.box;
-    cr->move_to(x, y + height / 2);
+    const int middle_x = x + width / 2, middle_y = y + height / 2; // whole pixels, as the box is
+    cr->move_to(x, middle_y);
     cr->rel_line_to(width, 0);
-    cr->move_to(x + width / 2, y);
+    cr->move_to(middle_x, y);
     cr->rel_line_to(0, height);
     Color{1, 0, 0, 0.8}.set_on(cr);
     cr->set_line_width(mark.thickness);

@@ -3,6 +3,8 @@
 #include "ui/packing.h"
 #include "view/page-export.h"
 
+#include <gdkmm/monitor.h>
+#include <gdkmm/seat.h>
 #include <gtkmm/window.h>
 
 namespace koralu {

@@ -49,7 +49,8 @@ Geometry geometry_of(const std::vector<const Cell*>& cells, const PageLayout& la
 Image draw_silhouettes(const std::vector<const Cell*>& cells, const Geometry& geometry) {
     const Image mask = make_image(geometry.area, Cairo::FORMAT_A8);
     const Canvas cr = Cairo::Context::create(mask);
-    cr->translate(0, geometry.radius / 2);
+    const int drop = geometry.radius / 2; // whole pixels, as the boxes are
+    cr->translate(0, drop);
     if (geometry.tool_bar_shadow)
         fill_box(cr, *geometry.tool_bar_shadow, Color::grey(0));
     if (geometry.bar) {

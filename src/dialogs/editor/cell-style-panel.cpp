@@ -45,7 +45,8 @@ void draw_preview(const Canvas& cr, Size size, const CellStyle& style, Player& p
     const PageStyle& page_style = *player.page().style();
     page_style.bg_color().opaque().set_on(cr);
     cr->paint();
-    cr->translate((size.width - PREVIEW_SIZE.width) / 2, 0);
+    const int left = (size.width - PREVIEW_SIZE.width) / 2; // on a whole pixel, to keep the edges sharp
+    cr->translate(left, 0);
     draw_cell_shadow(cr, sample, SAMPLE_MARGIN, SHADOW, page_style.shadow_color());
     cr->translate(SAMPLE_MARGIN, SAMPLE_MARGIN);
     sample.draw(cr);

@@ -46,7 +46,7 @@ public:
 
 private:
     UiCondition content_is(std::function<bool(const TextContent::Type&)> test) const {
-        return {[this, test] { return test(cell_.text_content()->type()); }, cell_.text_content};
+        return {[this, test = std::move(test)] { return test(cell_.text_content()->type()); }, cell_.text_content};
     }
     UiCondition has_fixed_text() const {
         return content_is([](const auto& type) { return type.kind == ContentKind::STATIC; });

@@ -7,6 +7,8 @@
 #include "dialogs/options/file-errors.h"
 #include "player/player.h"
 
+#include <ranges>
+
 namespace koralu {
 namespace {
 

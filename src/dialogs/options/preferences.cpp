@@ -17,7 +17,8 @@ void draw_user(const Canvas& cr, Size size, const Users& users) {
     cr->paint();
     // At its full size the picture would lie behind the name.
     const Pixbuf picture = fit_pixbuf(users.active_user_pixbuf(), {size.width, 135});
-    paint_pixbuf(cr, picture, {double((size.width - picture->get_width()) / 2), 0});
+    const int left = (size.width - picture->get_width()) / 2; // on a whole pixel, to keep the picture sharp
+    paint_pixbuf(cr, picture, {double(left), 0});
 
     const std::string& name = users.active_user_name();
     ui_font(13, "Semibold").set_on(cr);

@@ -26,7 +26,7 @@ void update_frame(GazeFrame& frame, const QuickLink::Frame& read) {
 } // namespace
 
 void EyeTechTracker::start(const QuickLink& library, int device) {
-    reader_ = std::jthread([this, &library, device](std::stop_token stop) {
+    reader_ = std::jthread([this, &library, device](const std::stop_token& stop) {
         GazeFrame sample;
         while (!stop.stop_requested()) {
             const auto deadline = std::chrono::steady_clock::now() + READ_TIMEOUT;

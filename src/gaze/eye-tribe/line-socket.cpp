@@ -14,7 +14,7 @@ constexpr std::size_t MAX_LINE_LENGTH = 64 * 1024;
 
 // At the priority of the posts, so that a flood of input starves neither them nor the drawing.
 sigc::connection watch(int fd, Glib::IOCondition condition, std::function<bool()> handler) {
-    return Glib::signal_io().connect([handler](Glib::IOCondition) { return handler(); }, fd,
+    return Glib::signal_io().connect([handler = std::move(handler)](Glib::IOCondition) { return handler(); }, fd,
                                      condition | Glib::IO_HUP | Glib::IO_ERR, Glib::PRIORITY_DEFAULT_IDLE);
 }
 

@@ -67,8 +67,8 @@ void IntelliGazeManager::close() {
 }
 
 void IntelliGazeManager::connect(int tries_left) {
-    connecting_->start([&client = *client_,
-                        id = client_id_](std::stop_token) { return client.connect(id, "127.0.0.1", 27412, 27413); },
+    connecting_->start([&client = *client_, id = client_id_](
+                           const std::stop_token&) { return client.connect(id, "127.0.0.1", 27412, 27413); },
                        [this, tries_left](bool connected) {
                            if (connected)
                                start_data();

@@ -90,7 +90,7 @@ void IrisbondManager::start_calibration(bool show_results) {
     sdk_.start_calibration(plan().n_points);
     if (sdk_.wait_for_calibration)
         waiting_->start(
-            [wait = sdk_.wait_for_calibration](std::stop_token) {
+            [wait = sdk_.wait_for_calibration](const std::stop_token&) {
                 wait(true);
                 return true;
             },

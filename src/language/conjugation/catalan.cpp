@@ -21,7 +21,8 @@ std::string before(const std::string& verb, const std::string& pronoun) {
     return (pronoun == "es" && Glib::Regex::match_simple("^(s|c[eiéèí])", verb) ? "se" : pronoun) + ' ' + verb;
 }
 
-std::string attach(VerbPhrase phrase, const Clitic& clitic) {
+// By value as RomanceTables::attach has it, for the languages that rework the phrase.
+std::string attach(VerbPhrase phrase, const Clitic& clitic) { // NOLINT(performance-unnecessary-value-param)
     return (clitic.is_command() ? after : before)(phrase.text(), clitic.pronoun);
 }
 

@@ -8,7 +8,8 @@ namespace {
 using enum ConjugationTense;
 using enum VerbForm;
 
-std::string attach(VerbPhrase phrase, const Clitic& clitic) {
+// By value as RomanceTables::attach has it, for the languages that rework the phrase.
+std::string attach(VerbPhrase phrase, const Clitic& clitic) { // NOLINT(performance-unnecessary-value-param)
     if (!clitic.is_command())
         return clitic.pronoun + ' ' + phrase.text();
     // "Lavemos" and "lavad" lose their last letter; "id" alone keeps it.

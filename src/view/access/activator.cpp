@@ -7,7 +7,8 @@ void Activator::activate(const Target& target) {
         activate_unchecked(target);
 }
 
-void Activator::activate_unchecked(Target target) {
+// A copy, since the handlers of `changed` may clear the outline that the caller passed.
+void Activator::activate_unchecked(Target target) { // NOLINT(performance-unnecessary-value-param)
     if (waits_for_speech() || !debounce_.accept_activation(target))
         return;
     outlined_ = target;
