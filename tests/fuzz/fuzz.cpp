@@ -112,7 +112,7 @@ std::string plain_png(std::uint32_t rgb) {
     return encode_png(pixbuf).value_or("");
 }
 
-// Spins the main loop until the background work of a load has come back, or a while has passed.
+// Spins the main loop until the background work of a load has come back.
 void wait_for_background_work() {
     bool late = false;
     const guint guard = g_timeout_add(
@@ -120,8 +120,8 @@ void wait_for_background_work() {
     g_main_context_iteration(nullptr, TRUE);
     while (!late && g_main_context_pending(nullptr))
         g_main_context_iteration(nullptr, FALSE);
-    if (!late)
-        g_source_remove(guard);
+    expect(!late, "a load in the background took more than 5 s");
+    g_source_remove(guard);
 }
 
 // A reader takes the text that the mutator changes, and wraps it as the program would find it.
