@@ -25,14 +25,15 @@
 #include "update/components.h"
 #include "view/page-painter.h"
 
-#include <sanitizer/common_interface_defs.h>
-
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <unistd.h>
+
+// The sanitizers' runtime gives it; without them the inputs that cause a fault are still kept on a signal.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace koralu::fuzz {
 namespace {
@@ -515,6 +516,8 @@ void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
         alarm(SECONDS_PER_INPUT);
         const bool taken = reader.read(current_input);
         alarm(0);
+        if ((n + 1) % 10'000 == 0)
+            std::cout << reader.name << ": " << n + 1 << " inputs" << std::endl;
         if (taken) {
             ++accepted;
             // The pool keeps its seeds, and a changing sample of inputs that were taken.
@@ -536,7 +539,14 @@ void set_up(const char* program) {
     (void)program;
     g_log_set_default_handler(on_log, nullptr);
     std::signal(SIGALRM, on_hang);
-    __sanitizer_set_death_callback(keep_current_input);
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(keep_current_input);
+    else
+        for (const int fault : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
+            std::signal(fault, [](int signal) {
+                std::signal(signal, SIG_DFL);
+                keep_current_input();
+            });
     text_content_register_types();
     command_register_types();
 }
