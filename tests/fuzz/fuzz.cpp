@@ -530,13 +530,12 @@ void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
     std::cout << reader.name << ": " << count << " inputs, " << accepted << " taken as valid\n";
 }
 
-void set_up(const char* program) {
+// Gives the home folder of the run, which is removed at the end.
+Path set_up() {
     // Nothing of the user's own may be read or changed.
-    char* home = g_dir_make_tmp("koralu-fuzz-XXXXXX", nullptr);
+    const Path home = take_string(g_dir_make_tmp("koralu-fuzz-XXXXXX", nullptr));
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        g_setenv(name, (std::string(home) + "/" + name).c_str(), TRUE);
-    g_free(home);
-    (void)program;
+        g_setenv(name, (home / name).c_str(), TRUE);
     g_log_set_default_handler(on_log, nullptr);
     std::signal(SIGALRM, on_hang);
     if (__sanitizer_set_death_callback)
@@ -549,28 +548,20 @@ void set_up(const char* program) {
             });
     text_content_register_types();
     command_register_types();
+    return home;
 }
 
-} // namespace
-} // namespace koralu::fuzz
-
-int main(int argc, char** argv) {
-    using namespace koralu::fuzz;
-    if (argc < 2) {
-        std::cerr << "Usage: koralu-fuzz <reader>|all [count] [seed]\n       koralu-fuzz replay <reader> <file>\n";
-        return 2;
-    }
-    set_up(argv[0]);
-    const std::string what = argv[1];
-    if (what == "replay" && argc == 4 && find_reader(argv[2])) {
-        current_reader = argv[2];
-        find_reader(argv[2])->seeds();
-        current_input = koralu::read_file(argv[3]).value_or("");
-        std::cout << "taken as valid: " << find_reader(argv[2])->read(current_input) << "\n";
+int fuzz(const std::vector<std::string>& args) {
+    const std::string& what = args[0];
+    if (what == "replay" && args.size() == 3 && find_reader(args[1])) {
+        current_reader = args[1];
+        find_reader(args[1])->seeds();
+        current_input = read_file(args[2]).value_or("");
+        std::cout << "taken as valid: " << find_reader(args[1])->read(current_input) << "\n";
         return 0;
     }
-    const std::size_t count = argc > 2 ? std::stoull(argv[2]) : 1000;
-    const std::uint64_t seed = argc > 3 ? std::stoull(argv[3]) : 1;
+    const std::size_t count = args.size() > 1 ? std::stoull(args[1]) : 1000;
+    const std::uint64_t seed = args.size() > 2 ? std::stoull(args[2]) : 1;
     if (what == "all") {
         for (const Reader& reader : READERS)
             run(reader, count, seed);
@@ -583,4 +574,19 @@ int main(int argc, char** argv) {
     }
     run(*reader, count, seed);
     return 0;
+}
+
+} // namespace
+} // namespace koralu::fuzz
+
+int main(int argc, char** argv) {
+    using namespace koralu::fuzz;
+    if (argc < 2) {
+        std::cerr << "Usage: koralu-fuzz <reader>|all [count] [seed]\n       koralu-fuzz replay <reader> <file>\n";
+        return 2;
+    }
+    const koralu::Path home = set_up();
+    const int status = fuzz(std::vector<std::string>(argv + 1, argv + argc));
+    koralu::remove_path(home);
+    return status;
 }
