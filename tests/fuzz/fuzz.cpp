@@ -283,16 +283,18 @@ std::string wrap_notes(Mutator& mutator, const std::string& text) {
 }
 
 bool read_notes(const std::string& bytes) {
-    put(scratch("fuzzed-notes"), bytes);
+    // A damaged file is set aside beside its new one, and thousands of them would slow each save down.
+    remove_path(scratch("notes"));
+    put(scratch("notes/fuzzed"), bytes);
     Notes notes;
-    notes.load_from_file(scratch("fuzzed-notes"));
+    notes.load_from_file(scratch("notes/fuzzed"));
     for (int i = 0; i < notes.count(); ++i)
         expect(notes.note(i) != nullptr, "a counted note is missing");
     if (notes.count() == 0)
         return false;
     expect(notes.add(NotesNote({{"new", std::nullopt}})), "cannot add to notes that loaded");
     Notes again;
-    again.load_from_file(scratch("fuzzed-notes"));
+    again.load_from_file(scratch("notes/fuzzed"));
     expect(again.count() == notes.count() && !again.file_is_damaged(), "saved notes do not load whole");
     return true;
 }
