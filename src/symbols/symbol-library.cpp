@@ -5,6 +5,8 @@
 
 #include <glibmm/datetime.h>
 
+#include <charconv>
+
 namespace koralu {
 namespace {
 
@@ -37,15 +39,30 @@ std::optional<KeyFile> read_metadata(const Path& folder) {
     return text ? KeyFile::parse(*text) : std::nullopt;
 }
 
+// The stored figure only bounds the numbers, which have gaps and need not begin at 0. They are read from the groups,
+// so that a figure far beyond them costs nothing.
+std::vector<int> symbol_numbers(const KeyFile& file) {
+    const int numbers_end = file.get_int("File", "n_symbols", 0);
+    std::vector<int> numbers;
+    for (const std::string& group : file.groups()) {
+        int number = -1;
+        std::from_chars(group.data() + std::min<std::size_t>(1, group.size()), group.data() + group.size(), number);
+        if (number >= 0 && number < numbers_end && group == symbol_group(number))
+            numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
 std::optional<Contents> read_contents(const Path& folder, I18nLang lang, const std::stop_token& stop) {
     const auto file = read_metadata(folder);
     if (!file)
         return std::nullopt;
-    // The stored figure only bounds the numbers, which have gaps and need not begin at 0.
-    const int numbers_end = file->get_int("File", "n_symbols", 0);
     Contents contents{date_of(file->get_string("File", "date")), file->get_string("File", "full_name"),
                       file->get_string("File", "licence"), SymbolIndex(lang)};
-    for (int number = 0; number < numbers_end && !stop.stop_requested(); ++number) {
+    for (const int number : symbol_numbers(*file)) {
+        if (stop.stop_requested())
+            break;
         const std::string group = symbol_group(number);
         // The id becomes a path. A gap in the numbers has no id at all.
         if (std::string id = file->get_string(group, "id"); is_plain_file_name(id))

@@ -100,6 +100,14 @@ TEST(SymbolLibrary, ReadsItsOwnLanguageAcrossGapsAndRefusesAnIdThatIsAPath) {
     EXPECT_EQ(results[0].symbol->word_type, SymbolLibraryWordType::OTHER);
 }
 
+TEST(SymbolLibrary, TakesNoLongerForAStoredCountFarBeyondItsSymbols) {
+    SymbolLibrary library(write_metadata("[File]\nn_symbols=2147483647\n[S2000000000]\nid=b\nname_en=b\n"
+                                         "[S7]\nid=a\nname_en=a\n[S-1]\nid=c\n[S08]\nid=d\n"),
+                          EN);
+    load_and_wait(library);
+    EXPECT_EQ(library.n_symbols(), 2);
+}
+
 TEST(SymbolLibrary, TellsTheDayItWasBuilt) {
     SymbolLibrary library(write_metadata("[File]\ndate=2024-05-06T12:00:00Z"), EN);
     load_and_wait(library);
