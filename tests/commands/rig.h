@@ -9,17 +9,6 @@
 
 namespace koralu::test {
 
-// Notes that the commands before it have handed back.
-struct Probe : Registered<Probe, Command> {
-    static constexpr Type TYPE{"Probe", CommandPackage::MISC, "", "", ""};
-    static inline int runs = 0;
-
-    void execute(Player& player, Cell& cell) override {
-        ++runs;
-        player.execute_next(cell);
-    }
-};
-
 struct Rig : testing::Test, RealClasses, TestPlayer {
     using Keys = std::map<std::string, std::string>;
 

@@ -43,16 +43,6 @@ private:
     double early_ = 1e9, late_ = 1e9;
 };
 
-// Counts its runs, and hands back at once.
-struct Probe : Registered<Probe, Command> {
-    static constexpr Type TYPE{"Probe", CommandPackage::MISC, "", "", ""};
-    static inline int runs = 0;
-    void execute(Player& player, Cell& cell) override {
-        ++runs;
-        player.execute_next(cell);
-    }
-};
-
 enum class Method { CLICK, DWELL, SCAN_KEYS, SCAN_BY_ITSELF, NAVIGATION, JOYSTICK, SWITCH_BOX, GAZE, COUNT };
 
 struct Endurance : testing::Test, RealClasses, TestPlayer {

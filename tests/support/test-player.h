@@ -20,6 +20,17 @@
 
 namespace koralu::test {
 
+// Counts its runs and hands back at once, so that a test sees whether the commands before it have handed back.
+struct Probe : Registered<Probe, Command> {
+    static constexpr Type TYPE{"Probe", CommandPackage::MISC, "", "", ""};
+    static inline int runs = 0;
+
+    void execute(Player& player, Cell& cell) override {
+        ++runs;
+        player.execute_next(cell);
+    }
+};
+
 // It starts in edit mode on an empty board, with its window not shown. Classes that the test has not registered by
 // then are stood in for. Use it as a fixture's base or member, in a test program with WIDGETS.
 struct TestPlayer {
