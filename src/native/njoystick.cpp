@@ -42,7 +42,7 @@ bool NJoystick::start() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     started_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     if (!started_) {
-        g_warning("njoystick: Could not init joystick library");
+        g_warning("main:30: Could not init joystick library");
         close();
     }
     return started_;

@@ -48,7 +48,8 @@ bool BoardFiles::save_as() {
                               .type = NWinFileChooserType::SAVE,
                               .purpose = settings_.fc_guid_save_board,
                               .default_name = board_name(stage_.board()),
-                              .suffix = BOARD_SUFFIX});
+                              .suffix = BOARD_SUFFIX,
+                              .suffix_minds_case = true});
     return file && save_to(*file);
 }
 

@@ -84,6 +84,16 @@ TEST_F(MainWindow, QuittingNeverLosesWorkThatWasToBeKept) {
     EXPECT_TRUE(file_exists(file));
 }
 
+TEST_F(MainWindow, SavingAsAppendsTheSuffixToANameThatEndsInItOnlyInUpperCase) {
+    start();
+    edit();
+    EXPECT_TRUE(title_becomes("New board*"));
+    DialogAnswers answers{save_as("x.KORALU")};
+    koralu.actions[Action::SAVE_BOARD_AS].trigger();
+    EXPECT_TRUE(file_exists(util_user_doc_filename("x.KORALU.koralu")));
+    EXPECT_TRUE(title_becomes("x.KORALU.koralu"));
+}
+
 TEST_F(MainWindow, BoxesInPlayModeEndByThemselvesAndChangeNothing) {
     const Path broken = scratch("broken.koralu"), missing = scratch("missing.koralu");
     ASSERT_TRUE(util_set_file_contents(broken, "no board"));
