@@ -17,9 +17,9 @@ import sys
 import tempfile
 from pathlib import Path
 
-# `_()` translates at once, `N_()` marks a text that is translated where it is shown. The code has no context or
-# plural forms.
-KEYWORDS = ["_", "N_"]
+# `_()` translates at once, `N_()` marks a text that is translated where it is shown, and `ngettext()` takes the
+# form for a number. The code has no contexts.
+KEYWORDS = ["_", "N_", "ngettext:1,2"]
 SLIDES = Path("data/first-steps/first-steps")
 STYLES = Path("data/styles")
 
@@ -79,21 +79,27 @@ def unquote(quoted):
 
 
 def entries(catalogue):
-    """The (flags, msgid, msgstr) of every live entry of a catalogue that msgmerge has written without wrapping; the
-    header and the obsolete entries are left out."""
+    """The (flags, msgid, translations) of every live entry of a catalogue that msgmerge has written without wrapping;
+    the header and the obsolete entries are left out. Each translation is a pair of the text it renders and its own
+    text: the one of a plain entry, or each plural form of one with plural forms, the first rendering the singular."""
     found = []
     flags, field, texts = "", None, {}
     for line in catalogue.read_text(encoding="utf-8").splitlines() + [""]:
         if line.startswith("#,"):
             flags = line
-        elif line.startswith(("msgid ", "msgstr ")):
+        elif re.match(r"msg(id|id_plural|str|str\[\d+\]) ", line):
             field, _, quoted = line.partition(" ")
             texts[field] = quoted
         elif line.startswith('"') and field:
             texts[field] += line
         elif not line.strip():
             if "msgid" in texts:
-                found.append((flags, unquote(texts["msgid"]), unquote(texts.get("msgstr", ""))))
+                msgid = unquote(texts["msgid"])
+                plural = unquote(texts.get("msgid_plural", texts["msgid"]))
+                forms = sorted(field for field in texts if field.startswith("msgstr["))
+                translations = ([(msgid if form == "msgstr[0]" else plural, unquote(texts[form])) for form in forms]
+                                if forms else [(msgid, unquote(texts.get("msgstr", "")))])
+                found.append((flags, msgid, translations))
             flags, field, texts = "", None, {}
     return [entry for entry in found if entry[1]]
 
@@ -139,13 +145,14 @@ def check_language(source, template, language, folder):
     result = subprocess.run(["msgfmt", "--check", "-o", "/dev/null", merged], capture_output=True, text=True)
     if result.returncode != 0:
         problems.append(f"{catalogue}, merged with the template: {result.stderr.strip()}")
-    for flags, msgid, msgstr in entries(merged):
-        if not msgstr:
+    for flags, msgid, translations in entries(merged):
+        if not all(msgstr for _, msgstr in translations):
             problems.append(f"{catalogue}: not translated: \"{msgid}\"")
         else:
             if "fuzzy" in flags:
                 problems.append(f"{catalogue}: fuzzy: \"{msgid}\"")
-            problems.extend(f"{catalogue}: \"{msgid}\": {fault}" for fault in faults_of(msgid, msgstr))
+            for original, msgstr in translations:
+                problems.extend(f"{catalogue}: \"{original}\": {fault}" for fault in faults_of(original, msgstr))
     return problems
 
 

@@ -67,9 +67,9 @@ const ActionRow TABLE[] = {
 
 std::string name_of(const ActionRow::Keys& keys) {
     std::string name;
-    for (const auto& [modifier, text] : {std::pair{CTRL, "Ctl+"}, {ALT, "Alt+"}, {SHIFT, "Shift+"}})
+    for (const auto& [modifier, text] : {std::pair{CTRL, N_("Ctl+")}, {ALT, N_("Alt+")}, {SHIFT, N_("Shift+")}})
         if (keys.modifiers & modifier)
-            name += text;
+            name += _(text);
     return name + gdk_keyval_name(keys.key);
 }
 

@@ -3,6 +3,8 @@
 #include "base/parallel.h"
 #include "base/zip.h"
 
+#include <thread>
+
 namespace koralu {
 namespace {
 
@@ -97,13 +99,6 @@ BoardResult BoardBoardFile::load_from_zip(std::string_view archive, const std::s
     const ZipReader::Entry* keys = zip ? zip->find(KEY_FILE_ENTRY) : nullptr;
     if (!keys || keys->size == 0 || keys->size > LARGEST_KEY_FILE)
         return BoardResult::NOT_A_BOARD;
-    const auto text = zip->read(*keys);
-    if (!text)
-        return BoardResult::IO_ERROR;
-    auto parsed = KeyFile::parse(*text);
-    if (!parsed)
-        return BoardResult::NOT_A_BOARD;
-    key_file = std::move(*parsed);
 
     std::uint64_t allowance = most_resource_bytes(archive.size());
     std::vector<const ZipReader::Entry*> wanted;
@@ -116,19 +111,33 @@ BoardResult BoardBoardFile::load_from_zip(std::string_view archive, const std::s
         wanted.push_back(&entry);
     }
 
-    // Inflating the pictures is most of the time that opening a board takes, so the cores share it. A reader serves
-    // one thread only, so each share has its own; they are opened here, since opening one resets the time zone.
+    // Inflating the pictures and reading the keys are most of the time that opening a board takes, and neither needs
+    // the other: the cores share the pictures while this thread reads the keys. A reader serves one thread only, so
+    // each share has its own; they are opened here, since opening one resets the time zone.
     std::vector<std::optional<ZipReader>> readers(std::min<std::size_t>(wanted.size(), 8));
     for (auto& reader : readers)
         reader = ZipReader::open(archive);
     std::vector<char> stored(wanted.size(), false);
-    parallel_for(readers.size(), [&](std::size_t share) {
-        const auto& reader = readers[share];
-        for (std::size_t i = share; reader && i < wanted.size(); i += readers.size()) {
-            const auto bytes = reader->read(*wanted[i]);
-            stored[i] = bytes && folder->store(wanted[i]->name.substr(RESOURCE_PREFIX.size()), *bytes);
+    BoardResult read = BoardResult::IO_ERROR;
+    {
+        const std::jthread unpacking([&] {
+            parallel_for(readers.size(), [&](std::size_t share) {
+                const auto& reader = readers[share];
+                for (std::size_t i = share; reader && i < wanted.size(); i += readers.size()) {
+                    const auto bytes = reader->read(*wanted[i]);
+                    stored[i] = bytes && folder->store(wanted[i]->name.substr(RESOURCE_PREFIX.size()), *bytes);
+                }
+            });
+        });
+        if (const auto text = zip->read(*keys)) {
+            auto parsed = KeyFile::parse(*text);
+            read = parsed ? BoardResult::OK : BoardResult::NOT_A_BOARD;
+            if (parsed)
+                key_file = std::move(*parsed);
         }
-    });
+    }
+    if (read != BoardResult::OK)
+        return read;
     if (std::ranges::count(stored, false) > 0)
         return BoardResult::IO_ERROR;
     for (const ZipReader::Entry* entry : wanted) {

@@ -10,13 +10,18 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import translations  # noqa: E402
 
-CODE = 'const char* names[] = {N_("Say ")};\nvoid f() { string_printf(_("Open %s?"), _("board")); }\n'
+CODE = ('const char* names[] = {N_("Say ")};\nvoid f() { string_printf(_("Open %s?"), _("board")); }\n'
+        'void g(int n) { string_printf(ngettext("%d cell", "%d cells", n), n); }\n')
 WHOLE = {"Say ": "Decir ", "Open %s?": "¿Abrir %s?", "board": "tablero", "Hello there.": "Hola.", "People": "Personas"}
+CELLS = ["%d celda", "%d celdas"]
 
 
-def catalogue(entries, header='"Content-Type: text/plain; charset=UTF-8\\n"'):
+def catalogue(entries, cells=CELLS):
+    header = '"Content-Type: text/plain; charset=UTF-8\\n"\n"Plural-Forms: nplurals=2; plural=(n != 1);\\n"'
     lines = [f'msgid ""\nmsgstr ""\n{header}\n']
     lines += [f'msgid "{msgid}"\nmsgstr "{msgstr}"\n' for msgid, msgstr in entries.items()]
+    forms = "".join(f'msgstr[{index}] "{form}"\n' for index, form in enumerate(cells))
+    lines.append(f'msgid "%d cell"\nmsgid_plural "%d cells"\n{forms}')
     return "\n".join(lines)
 
 
@@ -50,6 +55,14 @@ class Check(unittest.TestCase):
         for name, entries, expected in cases:
             with self.subTest(name):
                 passed, errors = self.run_check(catalogue({k: v for k, v in entries.items() if v is not None}))
+                self.assertFalse(passed)
+                self.assertIn(expected, errors)
+
+    def test_each_plural_form_is_checked(self):
+        for name, cells, expected in [("missing", ["%d celda", ""], 'not translated: "%d cell"'),
+                                      ("placeholder", ["%d celda", "celdas"], '"%d cells": its placeholders differ')]:
+            with self.subTest(name):
+                passed, errors = self.run_check(catalogue(WHOLE, cells))
                 self.assertFalse(passed)
                 self.assertIn(expected, errors)
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/files.h"
+#include "base/i18n.h"
 #include "ui/form.h"
 
 namespace koralu {
@@ -10,7 +11,7 @@ namespace koralu {
 template <class Number>
 UiForm add_seconds(const UiForm& form, const std::string& label, Property<Number>& seconds, const UiRange& range,
                    int label_width = 70) {
-    const UiForm row = form.row(label + " (s)", label_width);
+    const UiForm row = form.row(label + _(" (s)"), label_width);
     row.scale(seconds, range);
     return row;
 }

@@ -29,8 +29,9 @@ void fill_symbols_page(const UiForm& page, Preferences& draft, const Player& pla
             return;
         const SymbolLibrary& shown = library(draft.symbol_libs().at(list.selected));
         name->set_text(list.rows().at(list.selected).text);
-        counts->set_text(
-            string_printf("%d %s, %d %s. ", shown.n_symbols(), _("symbols"), shown.n_tokens(), _("words")));
+        const int n_symbols = shown.n_symbols(), n_words = shown.n_tokens();
+        counts->set_text(string_printf("%d %s, %d %s. ", n_symbols, ngettext("symbol", "symbols", n_symbols), n_words,
+                                       ngettext("word", "words", n_words)));
         licence->set_text(shown.licence());
     };
     ui_follow(list, show, draft.symbol_libs, list.selected);
