@@ -7,10 +7,10 @@
 
 namespace koralu {
 
-Driver load_driver(const Path& file) {
+Driver load_driver(const Path& file, const char* maker) {
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        g_message("Failed to load the eye tracker's library: %s", dlerror());
+        g_message("Failed to load %s library: %s", maker, dlerror());
         return [](const char*) { return nullptr; };
     }
     return [library = std::shared_ptr<void>(handle, dlclose)](const char* name) { return dlsym(library.get(), name); };

@@ -10,8 +10,8 @@ namespace koralu {
 // Gives null for a function that the library lacks. The library stays loaded for as long as a copy of this lives.
 using Driver = std::function<void*(const char* name)>;
 
-// A library that cannot be loaded has no functions.
-Driver load_driver(const Path& file);
+// A library that cannot be loaded has no functions. `maker` names it in the console line that says so.
+Driver load_driver(const Path& file, const char* maker);
 
 template <class Signature> class DriverFunction;
 

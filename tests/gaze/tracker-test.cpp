@@ -74,7 +74,7 @@ TEST(GazeManager, FiftyManagersOfEachFamilyLeaveNoThreadBehind) {
 }
 
 TEST(Driver, CallsALibrarysFunctionsByName) {
-    const Driver driver = load_driver("libm.so.6");
+    const Driver driver = load_driver("libm.so.6", "C maths");
     EXPECT_EQ(DriverFunction<double(double)>(driver, "sqrt")(9), 3);
     EXPECT_EQ(DriverFunction<int()>(driver, "missing")(), -1);
 }
