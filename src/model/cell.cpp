@@ -29,7 +29,6 @@ std::shared_ptr<Command> Cell::reset_to_style(const std::shared_ptr<CellStyle>& 
 }
 
 void Cell::copy(const Cell& source, bool copy_uid) {
-    const auto busy = raise_flag(copying_);
     disabled = source.disabled;
     picture = source.picture;
     text_content = source.text_content()->clone();

@@ -45,8 +45,6 @@ public:
 
     // Copies all but the place and the uid, as pasting does.
     void copy(const Cell& source, bool copy_uid);
-    // True while `copy` runs, for listeners that would rather wait for the end.
-    bool copying() const { return copying_; }
 
     // Shared styles are looked up in `styles`; the cells of notes have none. False for a malformed group.
     [[nodiscard]] bool load_from_file(const BoardBoardFile& file, const std::string& group,
@@ -55,9 +53,6 @@ public:
 
     std::shared_ptr<UndoSource> clone() const override { return copy_of(*this, true); }
     void copy_from(const UndoSource& source, bool copy_uid) override;
-
-private:
-    bool copying_ = false;
 };
 
 } // namespace koralu

@@ -100,6 +100,24 @@ TEST_F(CellDrawing, TheCaptionSitsAtItsAnchorClearOfThePicture) {
     }
 }
 
+TEST_F(CellDrawing, ALineKeptAtTheBottomLeavesATopCaptionsPictureAtTheTop) {
+    cell.picture = plain_picture(0xFF0000);
+    style.text_pos = UtilAnchor::TOP_CENTER;
+    for (const bool at_bottom : {false, true}) {
+        const Image image = make_image({200, 200});
+        CellLayout::allocate(cell, {200, 200}, 1, 40).draw(Cairo::Context::create(image), 1, at_bottom);
+        const Rect text = extent_of(image, "0000FFFF"), picture = extent_of(image, "FF0000FF");
+        const int margin = style.outline_thickness + style.picture_margin;
+        if (at_bottom) {
+            EXPECT_EQ(picture.y, margin);
+            EXPECT_GE(text.y, picture.y + picture.height);
+            EXPECT_LE(text.y + text.height, 200 - style.outline_thickness);
+        } else {
+            EXPECT_GE(picture.y, text.y + text.height);
+        }
+    }
+}
+
 TEST_F(CellDrawing, WrappedTextKeepsItsProportionsAtAnyScale) {
     style.text_pos = UtilAnchor::TOP_LEFT_MULTI_LINE;
     style.text_font_size = 100;

@@ -55,7 +55,8 @@ private:
         const CellLayout sample = lay_out();
         draw_cell_shadow(cr, sample, MARGIN, SHADOW, Color::grey(0.7));
         cr->translate(MARGIN, MARGIN);
-        sample.draw(cr);
+        // The line kept for the label is at the bottom, where the label is drawn, whatever the style's anchor.
+        sample.draw(cr, 1, true);
         if (has_focus()) {
             sample.draw_shape(cr, 2);
             FOCUS_COLOR.set_on(cr);
