@@ -3,17 +3,28 @@
 #include "base/scope.h"
 
 #include <gio/gio.h>
+#include <glibmm/main.h>
 #include <glibmm/spawn.h>
 
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <climits>
 #include <csignal>
 #include <fstream>
+#include <map>
 
 namespace koralu {
 namespace {
 
 constexpr const char* OWN_VARIABLES[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "VLC_PLUGIN_PATH"};
+
+constexpr const char* INPUT_DEVICES = "/dev/input";
+constexpr const char* KEYBOARD_PROGRAM = "onboard";
 
 // For the files of /proc, which do not know their size.
 std::vector<std::string> read_records(const Path& file, char separator) {
@@ -64,6 +75,62 @@ std::string to_uri(const std::string& target) {
         return take_string(
             g_filename_to_uri(take_string(g_canonicalize_filename(target.c_str(), nullptr)).c_str(), nullptr, nullptr));
     return target.starts_with("www.") ? "https://" + target : target;
+}
+
+// Asks an input device for its table of switches, which it has or which are on, and reads the tablet switch in it.
+bool tablet_switch_bit(int device, bool asks_state) {
+    constexpr int BITS = CHAR_BIT * sizeof(unsigned long);
+    std::array<unsigned long, SW_CNT / BITS + 1> table{};
+    const unsigned long request = asks_state ? EVIOCGSW(sizeof table) : EVIOCGBIT(EV_SW, sizeof table);
+    return ioctl(device, request, table.data()) >= 0 && (table[SW_TABLET_MODE / BITS] >> SW_TABLET_MODE % BITS & 1);
+}
+
+// Which input devices have the tablet switch. A device keeps what it has for as long as it is plugged in, and the
+// folder changes whenever one comes or goes, so only the switch's state is read each time. A device that could not be
+// opened is tried again: its permissions may have changed.
+class TabletSwitches {
+public:
+    bool any_on() {
+        struct stat folder;
+        if (stat(INPUT_DEVICES, &folder) != 0)
+            return false;
+        if (folder.st_mtim.tv_sec != listed_.tv_sec || folder.st_mtim.tv_nsec != listed_.tv_nsec) {
+            has_switch_.clear();
+            listed_ = folder.st_mtim;
+        }
+        for (const Path& device : list_folder(INPUT_DEVICES))
+            if (device.filename().native().starts_with("event") && is_on(device))
+                return true;
+        return false;
+    }
+
+private:
+    bool is_on(const Path& device) {
+        const auto known = has_switch_.find(device);
+        if (known != has_switch_.end() && !known->second)
+            return false;
+        const int file = open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        const Finally closed([file] { close(file); });
+        if (known == has_switch_.end() && !has_switch_.emplace(device, tablet_switch_bit(file, false)).first->second)
+            return false;
+        return tablet_switch_bit(file, true);
+    }
+
+    timespec listed_{};
+    std::map<Path, bool> has_switch_;
+};
+
+std::optional<bool>& pretended_tablet_mode() {
+    static std::optional<bool> answer;
+    return answer;
+}
+
+// The keyboard that nwin_open_osk started, until it is ended or ends by itself.
+GPid& started_keyboard() {
+    static GPid id = 0;
+    return id;
 }
 
 } // namespace
@@ -132,6 +199,44 @@ unsigned nwin_get_mem_usage() {
         if (line.starts_with("RssAnon:") || line.starts_with("VmSwap:"))
             kib += std::strtoul(line.c_str() + line.find(':') + 1, nullptr, 10);
     return kib / 1024;
+}
+
+bool nwin_is_in_tablet_mode() {
+    static TabletSwitches switches; // Asked on the main thread only.
+    if (const std::optional<bool> answer = pretended_tablet_mode())
+        return *answer;
+    return switches.any_on();
+}
+
+void nwin_open_osk() {
+    const std::string program = take_string(g_find_program_in_path(KEYBOARD_PROGRAM));
+    if (started_keyboard() || program.empty())
+        return;
+    GPid id = 0;
+    try {
+        Glib::spawn_async("", std::vector{program}, nwin_child_environment(), Glib::SPAWN_DO_NOT_REAP_CHILD, {}, &id);
+    } catch (const Glib::Error&) {
+        return;
+    }
+    started_keyboard() = id;
+    // Reaps it, whether it was ended from here or closed by its user.
+    Glib::signal_child_watch().connect(
+        [](GPid ended, int) {
+            g_spawn_close_pid(ended);
+            if (started_keyboard() == ended)
+                started_keyboard() = 0;
+        },
+        id);
+}
+
+// Forgets it at once, so that the next field to take the focus starts its own while this one is still ending.
+void nwin_close_osk() {
+    if (const GPid id = std::exchange(started_keyboard(), 0))
+        kill(id, SIGTERM);
+}
+
+void nwin_pretend_tablet_mode(std::optional<bool> answer) {
+    pretended_tablet_mode() = answer;
 }
 
 } // namespace koralu

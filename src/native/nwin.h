@@ -1,4 +1,4 @@
-// Small services of the operating system: other programs, the Music folder and the memory in use.
+// Small services of the operating system: other programs, the Music folder, the memory in use and the touch keyboard.
 #pragma once
 
 #include "base/files.h"
@@ -21,5 +21,16 @@ void nwin_terminate_process_by_filename(const std::string& name);
 std::optional<Path> nwin_get_music_folder();
 // Resident private memory plus what is swapped out, in whole MiB; 0 when it cannot be read.
 unsigned nwin_get_mem_usage();
+
+// True while a convertible is folded into a tablet, as an input device's tablet switch says. A device that this user
+// may not open counts as having no switch. Cheap enough to ask on every change of focus.
+bool nwin_is_in_tablet_mode();
+// Starts the desktop's on-screen keyboard, unless it is not installed or the one started here is still running.
+void nwin_open_osk();
+// Ends the keyboard that `nwin_open_osk` started, if it is still running.
+void nwin_close_osk();
+// Tests of the text fields make `nwin_is_in_tablet_mode` give this answer; an empty one gives the switches back their
+// say. No other code sets it.
+void nwin_pretend_tablet_mode(std::optional<bool> answer);
 
 } // namespace koralu

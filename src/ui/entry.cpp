@@ -1,5 +1,6 @@
 #include "ui/entry.h"
 
+#include "native/nwin.h"
 #include "ui/packing.h"
 
 #include <gtkmm/button.h>
@@ -16,6 +17,11 @@ constexpr struct {
     int height;
     int font_size;
 } SIZES[] = {{"small", 19, 12}, {"normal", 36, 13}, {"large", 41, 17}};
+
+void follow_with_keyboard(bool focused) {
+    if (nwin_is_in_tablet_mode())
+        focused ? nwin_open_osk() : nwin_close_osk();
+}
 
 } // namespace
 
@@ -58,6 +64,16 @@ bool UiEntry::on_draw(const Canvas& cr) {
     return false;
 }
 
+bool UiEntry::on_focus_in_event(GdkEventFocus* event) {
+    follow_with_keyboard(true);
+    return Gtk::Entry::on_focus_in_event(event);
+}
+
+bool UiEntry::on_focus_out_event(GdkEventFocus* event) {
+    follow_with_keyboard(false);
+    return Gtk::Entry::on_focus_out_event(event);
+}
+
 // A line break stays in the text and looks like a blank.
 void UiEntry::blank_line_breaks() {
     Pango::AttrList attributes;
@@ -76,6 +92,20 @@ void UiEntry::press_default_button() {
     if (Gtk::Window* window = ui_window_of(*this))
         if (auto* button = dynamic_cast<Gtk::Button*>(window->get_default_widget()); button && button->is_sensitive())
             button->clicked();
+}
+
+UiTextView::UiTextView() {
+    ui_add_style(*this, "ui-text-view");
+}
+
+bool UiTextView::on_focus_in_event(GdkEventFocus* event) {
+    follow_with_keyboard(true);
+    return Gtk::TextView::on_focus_in_event(event);
+}
+
+bool UiTextView::on_focus_out_event(GdkEventFocus* event) {
+    follow_with_keyboard(false);
+    return Gtk::TextView::on_focus_out_event(event);
 }
 
 } // namespace koralu

@@ -1,4 +1,5 @@
 // The text fields. GTK both edits and draws their text, so input methods work and the cursor is where it is seen.
+// On a convertible folded into a tablet, a field that has the focus brings the touch keyboard with it.
 #pragma once
 
 #include "base/property.h"
@@ -25,6 +26,8 @@ protected:
     void get_preferred_width_vfunc(int& least, int& natural) const override;
     void get_preferred_height_vfunc(int& least, int& natural) const override;
     bool on_draw(const Canvas& cr) override;
+    bool on_focus_in_event(GdkEventFocus* event) override;
+    bool on_focus_out_event(GdkEventFocus* event) override;
 
 private:
     void blank_line_breaks();
@@ -36,7 +39,11 @@ private:
 
 class UiTextView : public Gtk::TextView {
 public:
-    UiTextView() { ui_add_style(*this, "ui-text-view"); }
+    UiTextView();
+
+protected:
+    bool on_focus_in_event(GdkEventFocus* event) override;
+    bool on_focus_out_event(GdkEventFocus* event) override;
 };
 
 } // namespace koralu

@@ -56,6 +56,7 @@ TEST_F(Package, HoldsTheProgramAndWhatTheDesktopNeedsOfItAndNoTools) {
     for (const char* package : {"libc6", "libgtkmm-3.0-1v5", "libvlc5", "libespeak-ng1", "libspeechd2", "libzip4",
                                 "vlc-plugin-base", "speech-dispatcher", "speech-dispatcher-espeak-ng"})
         EXPECT_THAT(depends, testing::HasSubstr(package));
+    EXPECT_EQ(field("Suggests"), "onboard");
 
     for (const char* name : {"usr/lib/koralu/share/koralu/styles/koralu", "usr/lib/koralu/share/koralu/dicts/en",
                              "usr/lib/koralu/res/fonts", "usr/lib/koralu/res/symbols/koralu/metadata",
