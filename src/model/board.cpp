@@ -54,6 +54,8 @@ BoardResult Board::load_from_file(const Path& file) {
 
     const BoardResult result = page_list.load_from_file(
         contents, [this](int done, int total) { progress.emit(0.4f + 0.5f * (done - 1) / total); });
+    // The keys of a large board take a good part of its loading time to free, and nothing needs to wait for that.
+    freeing_keys_ = std::jthread([keys = std::move(contents.key_file)]() mutable { keys = KeyFile(); });
     return result == BoardResult::OK ? now_lives_in(contents.filename) : result;
 }
 

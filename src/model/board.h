@@ -3,6 +3,8 @@
 
 #include "model/page-list.h"
 
+#include <thread>
+
 namespace koralu {
 
 class Board {
@@ -36,6 +38,7 @@ private:
 
     Property<Path> filename_;
     int ref_width_ = 1680;
+    std::jthread freeing_keys_;
 };
 
 } // namespace koralu
