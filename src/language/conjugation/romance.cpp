@@ -51,8 +51,11 @@ std::optional<RomanceConjugator::Verb> RomanceConjugator::parse(const std::strin
     for (const auto& pronominal : tables_.pronominals) {
         if (!word.ends_with(pronominal.suffix))
             continue;
+        const auto rest = std::string_view(word).substr(0, word.size() - pronominal.suffix.size());
+        if (!rest.ends_with(pronominal.follows))
+            continue;
         for (const auto elided : tables_.elided) {
-            auto base = word.substr(0, word.size() - pronominal.suffix.size()).append(elided);
+            auto base = std::string(rest).append(elided);
             if (is_infinitive(base)) {
                 // The table may name the verb with its pronoun, as "volerci" for "ci è voluto".
                 const bool essere =

@@ -58,6 +58,9 @@ struct RomanceTables {
         bool reflexive = true;
         // Otherwise the compound tenses keep the verb's own auxiliary: "ci siamo lavati", but "ci abbiamo visto".
         bool takes_essere = true;
+        // What the shortened infinitive ends in: the "r" of "farcela". Other words that end in the suffix, as
+        // "amici" and "bene", are no verbs of this kind.
+        std::string_view follows = {};
     };
 
     Conjugator::Profile profile;
