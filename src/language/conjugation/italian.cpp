@@ -7,14 +7,35 @@ namespace {
 using enum ConjugationTense;
 using enum VerbForm;
 
+// An h is silent.
+bool starts_with_vowel_sound(const std::string& word) {
+    return Glib::Regex::match_simple("^[aeiouàèéìòùh]", word);
+}
+
+// A pronoun in front of a word loses its vowel where speech runs them together: "c'è", "se n'è andato", "ce l'ho".
+// The "ci" that stands for "noi" keeps it: "ci eravamo lavati".
+std::string before(const Clitic& clitic, const std::string& word) {
+    const auto& pronoun = clitic.pronoun;
+    const bool elided = (pronoun.ends_with("la") && starts_with_vowel_sound(word)) ||
+                        (pronoun.ends_with("ne") && word.starts_with("è")) ||
+                        (clitic.suffix == "ci" && Glib::Regex::match_simple("^[eè]", word));
+    return elided ? pronoun.substr(0, pronoun.size() - 1) + '\'' + word : pronoun + ' ' + word;
+}
+
 std::string attach(VerbPhrase phrase, const Clitic& clitic) {
+    // What "la" stands for is feminine, and the participle agrees with it: "ce l'ho fatta", "ce la siamo cavata".
+    if (clitic.pronoun.ends_with("la") && !phrase.auxiliary.empty() && !clitic.is_continuous())
+        phrase.verb.back() = 'a';
     // The polite commands are subjunctives, and keep the pronoun in front.
     if (!clitic.is_command() || clitic.form == HE || clitic.form == THEY)
-        return clitic.pronoun + ' ' + phrase.text();
-    // A shortened command doubles the consonant: "fa'", "fatti".
+        return before(clitic, phrase.text());
+    // After the verb the pronouns are one word, and a shortened command doubles their consonant: "fa'", "fatti",
+    // "vattene".
+    auto pronoun = clitic.pronoun;
+    std::erase(pronoun, ' ');
     if (phrase.verb.ends_with('\''))
-        phrase.verb.back() = clitic.pronoun.front();
-    return phrase.verb + clitic.pronoun;
+        phrase.verb.back() = pronoun.front();
+    return phrase.verb + pronoun;
 }
 
 RomanceTables tables() {
@@ -95,6 +116,11 @@ RomanceTables tables() {
         },
         .pronominals = {
             {"si", "mi,ti,si,ci,vi,si"},
+            {.suffix = "sene", .pronouns = "me ne,te ne,se ne,ce ne,ve ne,se ne", .follows = "r"},
+            {.suffix = "sela", .pronouns = "me la,te la,se la,ce la,ve la,se la", .follows = "r"},
+            {.suffix = "cela", .pronouns = "ce la", .takes_essere = false, .follows = "r"},
+            {.suffix = "ci", .pronouns = "ci", .takes_essere = false, .follows = "r"},
+            {.suffix = "ne", .pronouns = "ne", .takes_essere = false, .follows = "r"},
         },
         .elided = {"re", "e"},
         .attach = attach,

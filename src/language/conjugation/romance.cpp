@@ -36,7 +36,9 @@ std::string RomanceConjugator::conjugate(const std::string& word, VerbForm form,
         return word;
     if (!verb.pronominal || tense == PARTICIPLE || tense == GERUND)
         return conjugated->text();
-    return tables_.attach(*std::move(conjugated), {pick_form(verb.pronominal->pronouns, form), form, tense, reflexive});
+    const auto& pronominal = *verb.pronominal;
+    return tables_.attach(*std::move(conjugated),
+                          {pick_form(pronominal.pronouns, form), pronominal.suffix, form, tense, reflexive});
 }
 
 std::optional<RomanceConjugator::Verb> RomanceConjugator::parse(const std::string& word,
@@ -49,14 +51,21 @@ std::optional<RomanceConjugator::Verb> RomanceConjugator::parse(const std::strin
     for (const auto& pronominal : tables_.pronominals) {
         if (!word.ends_with(pronominal.suffix))
             continue;
+        const auto rest = std::string_view(word).substr(0, word.size() - pronominal.suffix.size());
+        if (!rest.ends_with(pronominal.follows))
+            continue;
         for (const auto elided : tables_.elided) {
-            auto base = word.substr(0, word.size() - pronominal.suffix.size()).append(elided);
-            if (is_infinitive(base))
-                return Verb{std::move(base), &pronominal, irregular};
+            auto base = std::string(rest).append(elided);
+            if (is_infinitive(base)) {
+                // The table may name the verb with its pronoun, as "volerci" for "ci è voluto".
+                const bool essere =
+                    pronominal.takes_essere || irregular.takes_essere(word) || irregular.takes_essere(base);
+                return Verb{std::move(base), &pronominal, irregular, essere};
+            }
         }
     }
     if (is_infinitive(word))
-        return Verb{word, nullptr, irregular};
+        return Verb{word, nullptr, irregular, irregular.takes_essere(word)};
     return std::nullopt;
 }
 
@@ -82,7 +91,7 @@ std::optional<VerbPhrase> RomanceConjugator::compound(const Verb& verb, VerbForm
     if (!result)
         return std::nullopt;
     const auto essere = tables_.essere.find(tense);
-    if (essere != tables_.essere.end() && (verb.pronominal || verb.irregular.takes_essere(verb.infinitive))) {
+    if (essere != tables_.essere.end() && verb.takes_essere) {
         result->auxiliary = pick_form(essere->second, form);
         if (form >= VerbForm::WE)
             result->verb.back() = 'i';

@@ -21,6 +21,7 @@ struct VerbPhrase {
 // The pronoun of a pronominal verb, and what decides where it goes.
 struct Clitic {
     std::string pronoun;
+    std::string_view suffix; // Of the infinitive, which tells the pronouns apart where they look alike.
     VerbForm form;
     ConjugationTense tense;
     bool reflexive;
@@ -55,6 +56,11 @@ struct RomanceTables {
         std::string_view pronouns;
         // Otherwise the verb stays in the third singular and only the pronoun changes: "me gusta, te gusta".
         bool reflexive = true;
+        // Otherwise the compound tenses keep the verb's own auxiliary: "ci siamo lavati", but "ci abbiamo visto".
+        bool takes_essere = true;
+        // What the shortened infinitive ends in: the "r" of "farcela". Other words that end in the suffix, as
+        // "amici" and "bene", are no verbs of this kind.
+        std::string_view follows = {};
     };
 
     Conjugator::Profile profile;
@@ -86,6 +92,7 @@ private:
         std::string infinitive; // Without its pronoun.
         const RomanceTables::Pronominal* pronominal;
         const IrregularVerbs& irregular;
+        bool takes_essere; // In the tenses that `RomanceTables::essere` lists.
     };
 
     std::optional<Verb> parse(const std::string& word, const IrregularVerbs& irregular) const;
