@@ -171,7 +171,8 @@ TEST_F(PreferencesDialog, OnlyOkKeepsAnything) {
                      find<UiLabel>(dialog, "W");
                  }),
          send("key w")});
-    EXPECT_EQ(keys_that_differ(before, live), (Keys{"access_mode", "keybd_nav_up_key", "joystick_guid"}));
+    // The joystick that is unplugged for now is still the user's.
+    EXPECT_EQ(keys_that_differ(before, live), (Keys{"access_mode", "keybd_nav_up_key"}));
     EXPECT_EQ(keys_that_differ(saved(), live), Keys{});
     EXPECT_EQ(announced, 1);
 }
