@@ -221,6 +221,25 @@ TEST_F(PreferencesDialog, AVoiceIsItsEngineAndNameAndOutlastsASlowListing) {
     EXPECT_EQ(keys_that_differ(draft, live), Keys{});
 }
 
+TEST_F(PreferencesDialog, AVoiceThatIsNotListedStaysTheUsersAndSaysSo) {
+    const std::tuple<PreferencesVoiceSource, const char*, const char*> cases[] = {
+        {PreferencesVoiceSource::BARATINOO, "Gone", "Gone (not installed)"},
+        {PreferencesVoiceSource::SAPI, "Gone", "Gone (not installed)"},
+        {PreferencesVoiceSource::SAPI, "", "Default voice"},
+    };
+    for (const auto& [source, name, shown] : cases) {
+        Preferences draft = live;
+        draft.voice_source = source;
+        draft.voice_name = std::string(name);
+        VoiceBox box(draft, player.baratinoo, player.sapi);
+        run_for(50ms);
+        EXPECT_EQ(box.rows().at(box.selected).text, shown);
+        EXPECT_EQ(std::tuple(draft.voice_source(), draft.voice_name()), std::tuple(source, std::string(name)));
+        box.selected = 1;
+        EXPECT_EQ(draft.voice_name(), "Second");
+    }
+}
+
 TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
     const auto picture = Picture::from_file(util_resource_filename("user-images/default.png"), {100, 100});
     for (const char* text : {"hello", "goodbye"})
