@@ -240,6 +240,39 @@ TEST_F(PreferencesDialog, AVoiceThatIsNotListedStaysTheUsersAndSaysSo) {
     }
 }
 
+TEST_F(PreferencesDialog, OkKeepsAVoiceThatIsNotListed) {
+    live.voice_name = std::string("Gone");
+    live.voice_rate = 1;
+    run({on_page("Communication", [](Gtk::Dialog& dialog) {
+        const auto& voices = find<VoiceBox>(dialog);
+        EXPECT_EQ(voices.rows().at(voices.selected).text, "Gone (not installed)");
+        screenshot(dialog, "voice-missing");
+        find<UiHScale>(dialog).set_value(2);
+    })});
+    EXPECT_EQ(saved().voice_name(), "Gone");
+    EXPECT_EQ(saved().voice_rate(), 2);
+}
+
+TEST_F(PreferencesDialog, TheSwitchBoxSaysWhenItMayNotBeUsedAndHowToAllowIt) {
+    switch_box->allow(false);
+    switch_box->plug(true);
+    ASSERT_TRUE(run_until([&] { return player.ubrix.not_allowed()(); }));
+    run({on_page("Access", [&](Gtk::Dialog& dialog) {
+        click(dialog, "Scanning");
+        for (UiNotebook* tabs : find_all<UiNotebook>(dialog))
+            for (int page = 0; page < tabs->get_n_pages(); ++page)
+                if (const auto* tab = dynamic_cast<UiNotebookTab*>(tabs->get_tab_label(*tabs->get_nth_page(page)));
+                    tab && tab->title() == "Ubrix")
+                    tabs->set_current_page(page);
+        find<UiLabel>(dialog, "Ubrix is plugged in, but this user may not use it. Install the udev rule "
+                              "70-koralu-ubrix.rules, or add the user to the group input, and plug Ubrix in again.");
+        EXPECT_FALSE(find(dialog, "Configure").is_sensitive());
+        screenshot(dialog, "ubrix-not-allowed");
+        switch_box->allow(true);
+        EXPECT_TRUE(run_until([&] { return try_find<UiLabel>(dialog, "Ubrix is connected and configured."); }));
+    })});
+}
+
 TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
     const auto picture = Picture::from_file(util_resource_filename("user-images/default.png"), {100, 100});
     for (const char* text : {"hello", "goodbye"})

@@ -76,13 +76,13 @@ TEST_F(UpdateDialog, OutlastsEscapeWhileCheckingAndCanBeClosedAfterAnError) {
 
 TEST_F(UpdateDialog, SaysWhatWentWrong) {
     player.update.patience = 1s;
-    const std::tuple<const char*, const char*, const char*> failures[] = {
-        {"<result>up-to-date</result>", "500", "The server answered with an error"},
-        {"", "stall", "Could not connect to the server"},
-        {"\x89PNG garbage", "200", "The server's answer was not understood"},
-        {"<result>up-to-date</result>", "no host", "No update service is configured"},
+    const std::tuple<const char*, const char*, const char*, const char*> failures[] = {
+        {"<result>up-to-date</result>", "500", "The server answered with an error", "server-error"},
+        {"", "stall", "Could not connect to the server", "unreachable"},
+        {"\x89PNG garbage", "200", "The server's answer was not understood", "not-understood"},
+        {"<result>up-to-date</result>", "no host", "No update service is configured", "no-service"},
     };
-    for (const auto& [body, how, message] : failures) {
+    for (const auto& [body, how, message, picture] : failures) {
         if (how == std::string("no host"))
             web.configure("host", "");
         for (const char* request : {"update_version.xml", "get_plugin_list.xml"})
@@ -90,7 +90,7 @@ TEST_F(UpdateDialog, SaysWhatWentWrong) {
         DialogAnswers answers{[&](Gtk::Dialog& dialog) {
             await(dialog, message);
             EXPECT_TRUE(find<UiTreeView>(dialog).rows().empty()) << how;
-            screenshot(dialog, std::string("update-") + how);
+            screenshot(dialog, std::string("update-") + picture);
             xdotool("key Escape");
         }};
         run();
