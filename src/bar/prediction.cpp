@@ -2,12 +2,14 @@
 
 #include "language/dictionary.h"
 
+#include <algorithm>
+
 namespace koralu {
 
 Prediction predict(const Dictionary& dictionary, const std::string& typed, int n_cells, bool may_add) {
     Prediction prediction;
     prediction.words = dictionary.search(typed);
-    if (!may_add || typed.size() <= 2)
+    if (!may_add || typed.size() <= 2 || Dictionary::holds(prediction.words, typed))
         return prediction;
 
     // The offer follows the last word. Where the words just fill the cells it takes the last, if that leaves one.

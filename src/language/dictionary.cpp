@@ -43,10 +43,21 @@ void Dictionary::load(I18nLang lang, const Path& user_file) {
 }
 
 void Dictionary::add(const std::string& word) {
-    added_ = WordIndex(with_first(string_make_valid(word), added_.words()));
+    const std::string valid = string_make_valid(word);
+    if (holds(search(valid), valid))
+        return;
+    // During a load the file's words are not yet searched, and the load brings them.
     const auto stored = read_word_file(user_file_);
+    if (stored && holds(*stored, valid))
+        return;
+    added_ = WordIndex(with_first(valid, added_.words()));
     if (!stored || !write_user_word_file(user_file_, with_first(word, *stored)))
         g_warning("The new word was not saved in %s", user_file_.c_str());
+}
+
+bool Dictionary::holds(const std::vector<std::string>& words, const std::string& word) {
+    const std::string lower = string_lower(word);
+    return std::ranges::any_of(words, [&](const std::string& each) { return string_lower(each) == lower; });
 }
 
 std::vector<std::string> Dictionary::search(const std::string& text) const {

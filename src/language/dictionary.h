@@ -16,9 +16,12 @@ public:
     void load(I18nLang lang, const Path& user_file);
     bool loading() const { return job_.running(); }
 
-    // Puts the word first, here and in the user file of the last load. A file that cannot be read is left alone; the
-    // word is then offered only until the next load.
+    // Puts the word first, here and in the user file of the last load, unless either holds it already. A file that
+    // cannot be read is left alone; the word is then offered only until the next load.
     void add(const std::string& word);
+
+    // Whether one of the words is this one, whatever the case.
+    static bool holds(const std::vector<std::string>& words, const std::string& word);
 
     // Every word in which each word of the text begins one, whatever the case and with or without its accents.
     std::vector<std::string> search(const std::string& text) const;

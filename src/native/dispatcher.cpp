@@ -81,7 +81,15 @@ void Dispatcher::add_voices(const std::string& module, std::stop_token stop) {
 
 void Dispatcher::select(const std::string& label, std::stop_token stop) {
     const auto voice = std::ranges::find(voices_, label, &Voice::label);
-    if (voice == voices_.end() || label == selected_)
+    if (voice == voices_.end()) {
+        // Only a new connection speaks with the server's default again.
+        if (!selected_.empty()) {
+            server_.close();
+            connect(stop);
+        }
+        return;
+    }
+    if (label == selected_)
         return;
     server_.ask("SET self OUTPUT_MODULE " + voice->module, stop);
     server_.ask("SET self LANGUAGE " + voice->language, stop);

@@ -7,7 +7,9 @@
 #include <libudev.h>
 
 #include <poll.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <fstream>
 #include <map>
@@ -33,6 +35,7 @@ public:
     }
 
     bool wait_for_change(Duration limit) override {
+        // Without a monitor this only waits: `poll` passes over a negative descriptor.
         pollfd news{monitor_ ? udev_monitor_get_fd(monitor_.get()) : -1, POLLIN, 0};
         bool changed = false;
         if (poll(&news, 1, limit.count()) > 0)
@@ -41,15 +44,18 @@ public:
         return changed;
     }
 
-    bool open() override {
+    HidOpening open() override {
         const Handle<hid_device_info, hid_free_enumeration> found(hid_enumerate(id_.vendor, id_.product));
+        bool refused = false;
         // A device may also pose as a keyboard or a mouse; the interface to talk to has reports both ways.
         for (const hid_device_info* info = found.get(); info && !device_; info = info->next) {
             layout_ = layout_of(info->path);
-            if (layout_.input_size > 0 && layout_.output_size > 0)
-                device_.reset(hid_open_path(info->path));
+            if (layout_.input_size == 0 || layout_.output_size == 0)
+                continue;
+            device_.reset(hid_open_path(info->path));
+            refused = refused || (!device_ && access(info->path, R_OK | W_OK) != 0 && errno == EACCES);
         }
-        return device_ != nullptr;
+        return device_ ? HidOpening::OPENED : refused ? HidOpening::NOT_ALLOWED : HidOpening::ABSENT;
     }
 
     std::optional<HidReport> read(Duration limit) override {

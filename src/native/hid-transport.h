@@ -19,14 +19,18 @@ struct HidDeviceId {
     std::uint16_t product;
 };
 
+enum class HidOpening { OPENED, ABSENT, NOT_ALLOWED };
+
 // Used by one thread.
 class HidTransport {
 public:
     virtual ~HidTransport() = default;
 
-    // Whether any HID device has come or gone since the last call; waits up to `limit` for one.
+    // Whether any HID device has come or gone since the last call; waits up to `limit` for one. Without news of the
+    // system it says nothing, and its caller looks again now and then.
     virtual bool wait_for_change(Duration limit) = 0;
-    virtual bool open() = 0;
+    // NOT_ALLOWED when the device is there, but this user may not open it.
+    virtual HidOpening open() = 0;
     // These two are for an open device. A report is empty when none came within `limit`, and there is none when the
     // device has gone, which closes it.
     virtual std::optional<HidReport> read(Duration limit) = 0;

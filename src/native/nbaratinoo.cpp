@@ -64,9 +64,10 @@ void NBaratinoo::prepare() {
 }
 
 void NBaratinoo::set_voice(const std::string& name) {
-    if (std::ranges::count(voices(), name) == 0)
+    const std::string chosen = name.empty() && !voices().empty() ? voices().front() : name;
+    if (chosen == voice_ || std::ranges::count(voices(), chosen) == 0)
         return;
-    voice_ = name;
+    voice_ = chosen;
     prepare();
 }
 

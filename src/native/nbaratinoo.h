@@ -11,7 +11,7 @@ class Synthesizer;
 
 class NBaratinoo final : public SpeechEngine {
 public:
-    // The voices are known at once. Those of `language` come first, and the first is selected.
+    // The voices are known at once. Those of `language` come first, and the first is selected; it is the default.
     explicit NBaratinoo(I18nLang language);
     ~NBaratinoo() override;
 

@@ -7,6 +7,8 @@ namespace {
 
 // A report ends the wait at once; this only bounds how late a write or the stop is noticed.
 constexpr Duration WAIT = 100ms;
+// The system's news of devices may not come: its monitor may be missing, or a permission may change later.
+constexpr Duration LOOK_AGAIN = 3s;
 
 } // namespace
 
@@ -21,11 +23,18 @@ void NHid::write(std::vector<HidReport> reports, std::function<void(bool)> done)
 void NHid::run(std::stop_token stop) {
     bool is_open = false;
     bool should_look = true;
+    auto looked = std::chrono::steady_clock::now();
     while (!stop.stop_requested()) {
+        if (!is_open && std::chrono::steady_clock::now() - looked >= LOOK_AGAIN)
+            should_look = true;
         if (std::exchange(should_look, false) && !is_open) {
-            is_open = transport_->open();
-            if (is_open)
-                post_([this] { connected = true; });
+            looked = std::chrono::steady_clock::now();
+            const HidOpening opening = transport_->open();
+            is_open = opening == HidOpening::OPENED;
+            post_([this, is_open, refused = opening == HidOpening::NOT_ALLOWED] {
+                not_allowed = refused;
+                connected = is_open;
+            });
         }
         write_batches(is_open);
 

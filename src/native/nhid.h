@@ -19,6 +19,8 @@ public:
     void write(std::vector<HidReport> reports, std::function<void(bool written)> done);
 
     Property<bool> connected;
+    // The device is there, but this user may not open it.
+    Property<bool> not_allowed;
     sigc::signal<void(const HidReport&)> report_received;
     // Some HID device, of whatever kind, has come or gone.
     sigc::signal<void()> devices_changed;

@@ -28,7 +28,7 @@ void NSapi::on_listed(std::vector<std::string> names) {
 }
 
 void NSapi::set_voice(const std::string& name) {
-    if (voices().empty() || std::ranges::count(voices(), name) > 0)
+    if (name.empty() || voices().empty() || std::ranges::count(voices(), name) > 0)
         voice_ = name;
     prepare();
 }

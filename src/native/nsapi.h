@@ -15,7 +15,7 @@ public:
     ~NSapi() override;
 
     void prepare() override;
-    // Until the voices are known, any name is taken on trust.
+    // Until the voices are known, any name is taken on trust. The default is the server's.
     void set_voice(const std::string& name) override;
     std::string voice() const override { return voice_; }
 

@@ -17,9 +17,10 @@ public:
     // Gets ready in the background, so that `voices` fills and the first word comes promptly.
     virtual void prepare() = 0;
 
-    // Holds for the items spoken from now on. A name that matches no voice changes nothing.
+    // Holds for the items spoken from now on. The empty name is the engine's default voice; a name that matches no
+    // voice changes nothing.
     virtual void set_voice(const std::string& name) = 0;
-    // Empty while there is none.
+    // Empty while there is none, or while the engine's default speaks.
     virtual std::string voice() const = 0;
 
     // A message is made of escaped text and marks. A mark is reported when the word after it is heard.

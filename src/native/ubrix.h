@@ -16,6 +16,8 @@ public:
     void configure_device_as_generic();
 
     const Property<bool>& connected() const { return hid_.connected; }
+    // It is plugged in, but this user may not use it.
+    const Property<bool>& not_allowed() const { return hid_.not_allowed; }
     const Property<bool>& configured_as_generic() const { return configured_; }
     // Some HID device, of whatever kind, has come or gone.
     sigc::signal<void()>& devices_changed() { return hid_.devices_changed; }

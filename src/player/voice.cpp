@@ -1,5 +1,7 @@
 #include "player/voice.h"
 
+#include <algorithm>
+
 namespace koralu {
 
 Voice::Voice(const Preferences& preferences, SpeechEngine& baratinoo, SpeechEngine& sapi)
@@ -12,6 +14,8 @@ Voice::Voice(const Preferences& preferences, SpeechEngine& baratinoo, SpeechEngi
     connections_ += bar_sounds_.ended.connect(ended.make_slot());
     connections_ += preferences.voice_source.changed.connect([this] { select_voice(); });
     connections_ += preferences.voice_name.changed.connect([this] { select_voice(); });
+    for (SpeechEngine* one : {&baratinoo, &sapi})
+        connections_ += one->voices.changed.connect([this] { select_voice(); });
 }
 
 void Voice::prepare() {
@@ -42,11 +46,19 @@ void Voice::change_volume(int volume) {
     asides_.set_volume(volume_);
 }
 
-// This is done for every item, because a dialog may have tried out another voice on the same engine.
+// This is done for every item, because a dialog may have tried out another voice on the same engine. A voice that the
+// engine does not list gives way to its default, so that the user is heard all the same.
 SpeechEngine& Voice::select_voice() {
     SpeechEngine& engine = preferences_.voice_source() == PreferencesVoiceSource::BARATINOO ? baratinoo_ : sapi_;
-    if (const std::string& name = preferences_.voice_name; !name.empty() && name != engine.voice())
-        engine.set_voice(name);
+    const std::string& name = preferences_.voice_name;
+    const std::vector<std::string>& listed = engine.voices();
+    const bool missing = !name.empty() && !listed.empty() && std::ranges::count(listed, name) == 0;
+    if (const std::string wanted = missing ? "" : name; wanted != engine.voice())
+        engine.set_voice(wanted);
+    if (missing && std::exchange(told_missing_, name) != name) {
+        const std::string speaking = engine.voice().empty() ? "the default of Speech Dispatcher" : engine.voice();
+        g_message("The voice %s is not installed; speaking with %s", name.c_str(), speaking.c_str());
+    }
     return engine;
 }
 

@@ -40,6 +40,7 @@ private:
     SpeechEngine& baratinoo_;
     SpeechEngine& sapi_;
     int volume_ = 0;
+    std::string told_missing_; // The missing voice that the log has told of.
     MediaPlayer bar_sounds_;
     MediaPlayer asides_;
     Connections connections_;

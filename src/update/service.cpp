@@ -26,10 +26,15 @@ std::string installation_id() {
     return id;
 }
 
+ServiceProblem problem_of(long status) {
+    return status == HttpReply::NONE ? ServiceProblem::UNREACHABLE : ServiceProblem::SERVER_ERROR;
+}
+
 ServiceReply unframed(const HttpReply& reply, std::initializer_list<long> answering) {
-    if (std::ranges::count(answering, reply.status) > 0)
-        return {.result = find_element(reply.body, "result")};
-    return {.network_error = reply.status == HttpReply::NONE};
+    if (std::ranges::count(answering, reply.status) == 0)
+        return {.problem = problem_of(reply.status)};
+    auto result = find_element(reply.body, "result");
+    return {.problem = result ? ServiceProblem::NONE : ServiceProblem::NOT_UNDERSTOOD, .result = std::move(result)};
 }
 
 bool is_genuine(const Path& file, const std::string& signature, const std::string& key_in_hex) {
@@ -59,17 +64,19 @@ Service::Service(const Settings& settings, std::chrono::seconds patience)
 
 ServiceReply Service::get_update_version(const std::stop_token& stop) const {
     if (config_.host.empty())
-        return {.network_error = true};
+        return {.problem = ServiceProblem::NO_SERVICE};
     return unframed(Transfer(options_, stop).get(url_of("update_version", "current", PROGRAM_VERSION)),
                     {HttpReply::OK, HttpReply::PAYMENT_REQUIRED});
 }
 
 ServiceReply Service::get_plugin_list(const std::stop_token& stop) const {
+    if (config_.host.empty())
+        return {.problem = ServiceProblem::NO_SERVICE};
     Transfer session(options_, stop);
     session.load_cookies(cookie_file_);
     const Finally remembering([&] { session.save_cookies(cookie_file_); });
-    if (session.get(url_of("login", "email", account_)).status != HttpReply::OK)
-        return {};
+    if (const long status = session.get(url_of("login", "email", account_)).status; status != HttpReply::OK)
+        return {.problem = problem_of(status)};
     return unframed(session.get(url_of("get_plugin_list", "machine_uid", installation_id_)), {HttpReply::OK});
 }
 

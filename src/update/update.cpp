@@ -48,26 +48,36 @@ bool Update::take_warning(std::int64_t now) {
 }
 
 Update::Outcome Update::check(const Service& service, const std::stop_token& stop) {
+    const ServiceReply version = service.get_update_version(stop);
+    if (version.problem == ServiceProblem::NO_SERVICE || version.problem == ServiceProblem::UNREACHABLE)
+        return {.problem = version.problem};
     Outcome outcome;
-    outcome.application = parse_version_reply(service.get_update_version(stop).result.value_or(""));
-    if (!outcome.application)
-        return {};
+    if (version.result)
+        outcome.application = parse_version_reply(*version.result);
+    outcome.problem = version.problem != ServiceProblem::NONE ? version.problem
+                      : outcome.application                   ? ServiceProblem::NONE
+                                                              : ServiceProblem::NOT_UNDERSTOOD;
+
+    // The plug-ins are worth their check even when the application's version could not be learnt.
     const ServiceReply list = service.get_plugin_list(stop);
-    if (list.network_error)
-        return {};
     if (list.result)
         outcome.required = parse_plugin_list(*list.result);
+    if (outcome.problem == ServiceProblem::NONE)
+        outcome.problem = list.problem;
     outcome.installed = read_installed_plugins(util_plugins_filename());
     return outcome;
 }
 
 void Update::publish(Outcome outcome) {
-    failed_ = !outcome.application;
+    problem_ = outcome.problem;
+    failed_ = !outcome.application && !outcome.required;
     if (failed_)
         return;
     if (outcome.required)
         required_plugins_ = std::move(*outcome.required);
-    components_ = {*outcome.application};
+    UpdateComponent unknown = UpdateComponent::application();
+    unknown.version.clear();
+    components_ = {outcome.application.value_or(unknown)};
     for (const UpdatePluginDesc& plugin : required_plugins_)
         components_.push_back(plugin.compared_with(outcome.installed));
     settings_.last_update_check = g_get_real_time();

@@ -19,7 +19,10 @@ public:
 
     // The latest check got no answer, or none that it understood.
     bool failed() const { return failed_; }
-    // The application and then the plug-ins, as of the latest check that did not fail.
+    // The first thing that went wrong in the latest check, which may have learnt something all the same.
+    ServiceProblem problem() const { return problem_; }
+    // The application and then the plug-ins, as of the latest check that did not fail. The application's version is
+    // empty when that check did not learn it.
     const std::vector<UpdateComponent>& components() const { return components_; }
     bool available() const;
 
@@ -37,9 +40,10 @@ public:
 
 private:
     struct Outcome {
-        std::optional<UpdateComponent> application; // Nothing if the check failed.
-        std::optional<std::vector<UpdatePluginDesc>> required;
-        std::vector<UpdatePluginDesc> installed;
+        ServiceProblem problem = ServiceProblem::NONE;
+        std::optional<UpdateComponent> application = {};            // Nothing unless the version reply was understood.
+        std::optional<std::vector<UpdatePluginDesc>> required = {}; // Nothing unless the list was understood.
+        std::vector<UpdatePluginDesc> installed = {};
     };
 
     static Outcome check(const Service& service, const std::stop_token& stop);
@@ -48,6 +52,7 @@ private:
 
     Settings& settings_;
     bool failed_ = false;
+    ServiceProblem problem_ = ServiceProblem::NONE;
     std::vector<UpdatePluginDesc> required_plugins_;
     std::vector<UpdateComponent> components_{UpdateComponent::application()};
     sigc::signal<void()> callers_;

@@ -204,16 +204,17 @@ TEST_F(MessageBar, APredictionReplacesThePartialWordWhileItsLettersAreBeingRead)
     EXPECT_THAT(hear_out(), ElementsAre("w", "a", "water"));
 }
 
-TEST_F(MessageBar, PredictsTheOpenWordAndOffersToAddIt) {
-    load_words({"zqxa", "zqxab", "zqxb", "zqxc"});
+TEST_F(MessageBar, PredictsTheOpenWordAndOffersToAddANewOne) {
+    load_words({"zqxab", "zqxac", "zqxb", "zqxdd"});
     const struct {
         const char* steps;
         int n_cells;
         std::size_t n_words;
         int offer;
     } cases[] = {
-        {"zqxa", 4, 2, 2}, {"zqx", 4, 4, 3},    {"zqx", 3, 4, 4},   {"zqxb", 1, 1, -1}, {"zqxz", 1, 0, 0},
-        {"zq", 5, 4, -1},  {"zqx| ", 4, 0, -1}, {"=zqx", 4, 0, -1}, {"zqx", 0, 0, -1},  {"zqxab|<", 4, 2, 2},
+        {"zqxa", 4, 2, 2},  {"zqx", 4, 4, 3},    {"zqx", 3, 4, 4},    {"zqxd", 1, 1, -1}, {"zqxz", 1, 0, 0},
+        {"zq", 5, 4, -1},   {"zqx| ", 4, 0, -1}, {"=zqx", 4, 0, -1},  {"zqx", 0, 0, -1},  {"zqxab|<", 4, 2, 2},
+        {"zqxb", 4, 1, -1}, {"ZQXB", 4, 1, -1},  {"zqxab", 4, 1, -1},
     };
     for (const auto& [steps, n_cells, n_words, offer] : cases) {
         bar.clear();

@@ -58,7 +58,14 @@ TEST(Dictionary, AnAddedWordComesFirstAndTheFileKeepsEveryLine) {
     wait_for(dictionary);
     dictionary.add("zzloro");
 
+    // Neither a word that it holds nor one that is on its way from the file is stored again.
+    for (const char* again : {"zzloro", "ZZPerro", "zzgato", "casa"})
+        dictionary.add(again);
+    dictionary.load(I18nLang::ES, file);
+    dictionary.add("zzgato");
+
     EXPECT_EQ(read_file(file), "[user]\nzzloro\nzzperro\nzzgato\nyo\n");
+    wait_for(dictionary);
     EXPECT_EQ(dictionary.search("zz"), (Words{"zzloro", "zzperro", "zzgato"}));
     dictionary.load(I18nLang::ES, file);
     wait_for(dictionary);

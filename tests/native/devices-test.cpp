@@ -127,6 +127,18 @@ TEST_F(Box, ReconnectsAfterAQuickReplug) {
     EXPECT_TRUE(run_until([&] { return !ubrix.connected(); }));
 }
 
+TEST_F(Box, IsFoundWithoutNewsAndSaysWhenItMayNotBeUsed) {
+    device->plug(false);
+    ASSERT_TRUE(run_until([&] { return !ubrix.connected(); }));
+    device->allow(false);
+    device->plug(true, false);
+    ASSERT_TRUE(run_until([&] { return ubrix.not_allowed()(); }, 10s));
+    EXPECT_FALSE(ubrix.connected()());
+    device->allow(true);
+    ASSERT_TRUE(run_until([&] { return ubrix.connected()(); }, 10s));
+    EXPECT_FALSE(ubrix.not_allowed()());
+}
+
 TEST(Hid, ReportSizesComeFromTheDescriptor) {
     const std::pair<HidReport, HidLayout> cases[] = {
         {{0x06, 0x00, 0xFF, 0x26, 0xFF, 0x00, 0x75, 8, 0x95, 64, 0x81, 2, 0x95, 8, 0x91, 2, 0xC0}, {64, 8, false}},
@@ -140,7 +152,7 @@ TEST(Hid, ReportSizesComeFromTheDescriptor) {
 TEST(Hid, AnAbsentDeviceIsNotOpened) {
     const auto transport = make_hid_transport({0xFFFF, 0xFFFF});
     transport->wait_for_change(1ms);
-    EXPECT_FALSE(transport->open());
+    EXPECT_EQ(transport->open(), HidOpening::ABSENT);
 }
 
 } // namespace

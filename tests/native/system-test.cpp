@@ -113,25 +113,28 @@ TEST(Memory, UseGrowsWithWhatIsTouched) {
     EXPECT_EQ(block.find('y'), std::string::npos);
 }
 
-TEST(Crash, LeavesAPrivateReportAndStartsTheNotice) {
+TEST(Crash, LeavesAPrivateReportStartsTheNoticeAndFails) {
     const std::string crasher = fs::read_symlink("/proc/self/exe").replace_filename("crasher");
-    const auto crash = [&](const Path& dump, const std::string& how) {
+    const auto crash = [&](const Path& dump, const std::string& how, int signal) {
         std::string output, errors;
         int status = -1;
         Glib::spawn_sync("", std::vector<std::string>{crasher, dump, how}, Glib::SPAWN_DEFAULT, {}, &output, &errors,
                          &status);
-        EXPECT_EQ(status, 0) << how;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal && !WCOREDUMP(status)) << how << " " << status;
         EXPECT_EQ(output, "notice\n") << how;
         return errors;
     };
     const Path dump = scratch("crash.dmp");
-    for (const char* how : {"abort", "thread", "overflow"}) {
+    for (const auto& [how, signal] :
+         {std::pair{"abort", SIGABRT}, {"thread", SIGSEGV}, {"overflow", SIGSEGV}, {"thread-overflow", SIGSEGV}}) {
         ASSERT_TRUE(util_set_file_contents(dump, "old"));
-        crash(dump, how);
+        crash(dump, how, signal);
         EXPECT_EQ(fs::status(dump).permissions(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_THAT(read_file(dump).value(), testing::ContainsRegex("Backtrace:.*crasher.*Modules:.*libc")) << how;
     }
-    EXPECT_THAT(crash(scratch("missing/crash.dmp"), "abort"), HasSubstr("create_mini_dump: 2\n"));
+    EXPECT_THAT(crash(scratch("missing/crash.dmp"), "abort", SIGABRT), HasSubstr("create_mini_dump: 2\n"));
+    // Its complaint about the missing folder cannot be written.
+    crash(scratch("missing/crash.dmp"), "hang", SIGABRT);
 }
 
 } // namespace

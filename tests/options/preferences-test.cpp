@@ -171,7 +171,8 @@ TEST_F(PreferencesDialog, OnlyOkKeepsAnything) {
                      find<UiLabel>(dialog, "W");
                  }),
          send("key w")});
-    EXPECT_EQ(keys_that_differ(before, live), (Keys{"access_mode", "keybd_nav_up_key", "joystick_guid"}));
+    // The joystick that is unplugged for now is still the user's.
+    EXPECT_EQ(keys_that_differ(before, live), (Keys{"access_mode", "keybd_nav_up_key"}));
     EXPECT_EQ(keys_that_differ(saved(), live), Keys{});
     EXPECT_EQ(announced, 1);
 }
@@ -218,6 +219,58 @@ TEST_F(PreferencesDialog, AVoiceIsItsEngineAndNameAndOutlastsASlowListing) {
     draft.set_default_values();
     EXPECT_TRUE(run_until([&] { return box.selected() == 0; }));
     EXPECT_EQ(keys_that_differ(draft, live), Keys{});
+}
+
+TEST_F(PreferencesDialog, AVoiceThatIsNotListedStaysTheUsersAndSaysSo) {
+    const std::tuple<PreferencesVoiceSource, const char*, const char*> cases[] = {
+        {PreferencesVoiceSource::BARATINOO, "Gone", "Gone (not installed)"},
+        {PreferencesVoiceSource::SAPI, "Gone", "Gone (not installed)"},
+        {PreferencesVoiceSource::SAPI, "", "Default voice"},
+    };
+    for (const auto& [source, name, shown] : cases) {
+        Preferences draft = live;
+        draft.voice_source = source;
+        draft.voice_name = std::string(name);
+        VoiceBox box(draft, player.baratinoo, player.sapi);
+        run_for(50ms);
+        EXPECT_EQ(box.rows().at(box.selected).text, shown);
+        EXPECT_EQ(std::tuple(draft.voice_source(), draft.voice_name()), std::tuple(source, std::string(name)));
+        box.selected = 1;
+        EXPECT_EQ(draft.voice_name(), "Second");
+    }
+}
+
+TEST_F(PreferencesDialog, OkKeepsAVoiceThatIsNotListed) {
+    live.voice_name = std::string("Gone");
+    live.voice_rate = 1;
+    run({on_page("Communication", [](Gtk::Dialog& dialog) {
+        const auto& voices = find<VoiceBox>(dialog);
+        EXPECT_EQ(voices.rows().at(voices.selected).text, "Gone (not installed)");
+        screenshot(dialog, "voice-missing");
+        find<UiHScale>(dialog).set_value(2);
+    })});
+    EXPECT_EQ(saved().voice_name(), "Gone");
+    EXPECT_EQ(saved().voice_rate(), 2);
+}
+
+TEST_F(PreferencesDialog, TheSwitchBoxSaysWhenItMayNotBeUsedAndHowToAllowIt) {
+    switch_box->allow(false);
+    switch_box->plug(true);
+    ASSERT_TRUE(run_until([&] { return player.ubrix.not_allowed()(); }));
+    run({on_page("Access", [&](Gtk::Dialog& dialog) {
+        click(dialog, "Scanning");
+        for (UiNotebook* tabs : find_all<UiNotebook>(dialog))
+            for (int page = 0; page < tabs->get_n_pages(); ++page)
+                if (const auto* tab = dynamic_cast<UiNotebookTab*>(tabs->get_tab_label(*tabs->get_nth_page(page)));
+                    tab && tab->title() == "Ubrix")
+                    tabs->set_current_page(page);
+        find<UiLabel>(dialog, "Ubrix is plugged in, but this user may not use it. Install the udev rule "
+                              "70-koralu-ubrix.rules, or add the user to the group input, and plug Ubrix in again.");
+        EXPECT_FALSE(find(dialog, "Configure").is_sensitive());
+        screenshot(dialog, "ubrix-not-allowed");
+        switch_box->allow(true);
+        EXPECT_TRUE(run_until([&] { return try_find<UiLabel>(dialog, "Ubrix is connected and configured."); }));
+    })});
 }
 
 TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {

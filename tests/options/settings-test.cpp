@@ -125,7 +125,12 @@ TEST_F(UsersDialog, RowsFollowTheFoldersAndClosingSwitchesNobody) {
              click(dialog, "Remove");
              EXPECT_EQ(texts_of(find<UiIconView>(dialog)), Texts{"User"});
          }),
-         press("Yes")});
+         [](Gtk::Dialog& box) {
+             const std::vector<UiLabel*> labels = find_all<UiLabel>(box);
+             EXPECT_EQ(text_of(*labels.at(1)).rfind("The user's notes, dictionary and calibrations", 0), 0u);
+             screenshot(box, "remove-user");
+             click(box, "Yes");
+         }});
     EXPECT_FALSE(file_exists(profile_filename("Eva")));
 }
 

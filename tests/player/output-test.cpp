@@ -53,6 +53,17 @@ TEST_F(UserVoice, FollowsThePreferencesAndStillEndsWhatTheFormerEngineBegan) {
     EXPECT_THAT(ended, ElementsAre(1, 2));
 }
 
+TEST_F(UserVoice, SpeaksWithTheUsersVoiceOrTheDefaultWhateverWasTriedOnTheEngine) {
+    preferences.voice_source = PreferencesVoiceSource::SAPI;
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"Gone", ""}, {"Second", "Second"}};
+    for (const auto& [name, heard] : cases) {
+        preferences.voice_name = name;
+        system.set_voice("First");
+        voice.speak({{"a", {}}}, 1);
+        EXPECT_EQ(system.spoken.back().voice, heard) << name;
+    }
+}
+
 TEST_F(UserVoice, AScanningBeepDoesNotEndTheBarsSoundButAStopDoes) {
     const Listener listener;
     voice.play(Sound({"id", tone(60s), nullptr}, "", false), 1);

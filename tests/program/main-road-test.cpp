@@ -175,11 +175,11 @@ TEST_F(MainRoad, QuittingInPlayKeepsTheFullScreenSizeAndLeavesNoTemporaryFiles) 
     EXPECT_EQ(list_folder(util_root_temp_filename()), temporary);
 }
 
-TEST_F(MainRoad, ACrashLeavesAReportAndShowsTheNotice) {
+TEST_F(MainRoad, ACrashLeavesAReportShowsTheNoticeAndFails) {
     play();
     program->send_signal(SIGABRT);
     EXPECT_TRUE(program->shows_title("Koralu"));
-    EXPECT_TRUE(program->ends_well());
+    EXPECT_TRUE(program->ends_by(SIGABRT));
     EXPECT_TRUE(file_exists(util_config_filename("crash.dmp")));
 }
 

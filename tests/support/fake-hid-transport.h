@@ -12,11 +12,16 @@ namespace koralu::test {
 
 class FakeHidTransport : public HidTransport {
 public:
-    void plug(bool present) {
+    // Without news, the system does not tell of it.
+    void plug(bool present, bool with_news = true) {
         const std::lock_guard lock(mutex_);
         present_ = present;
-        changed_ = true;
+        changed_ = with_news;
         is_open_ = is_open_ && present;
+    }
+    void allow(bool allowed) {
+        const std::lock_guard lock(mutex_);
+        allowed_ = allowed;
     }
     void feed(HidReport report) {
         const std::lock_guard lock(mutex_);
@@ -36,9 +41,10 @@ public:
         const std::lock_guard lock(mutex_);
         return std::exchange(changed_, false);
     }
-    bool open() override {
+    HidOpening open() override {
         const std::lock_guard lock(mutex_);
-        return is_open_ = present_;
+        is_open_ = present_ && allowed_;
+        return is_open_ ? HidOpening::OPENED : present_ ? HidOpening::NOT_ALLOWED : HidOpening::ABSENT;
     }
     std::optional<HidReport> read(Duration) override {
         const std::lock_guard lock(mutex_);
@@ -59,7 +65,7 @@ public:
 
 private:
     std::mutex mutex_;
-    bool present_ = false, changed_ = false, is_open_ = false, refuses_ = false;
+    bool present_ = false, changed_ = false, is_open_ = false, refuses_ = false, allowed_ = true;
     std::deque<HidReport> unread_;
     std::vector<HidReport> written_;
 };

@@ -21,8 +21,9 @@ public:
     FakeSpeechEngine() { voices = {"First", "Second"}; }
 
     void prepare() override {}
+    // The empty name is its default.
     void set_voice(const std::string& name) override {
-        if (std::ranges::count(voices(), name) > 0)
+        if (name.empty() || std::ranges::count(voices(), name) > 0)
             voice_ = name;
     }
     std::string voice() const override { return voice_; }

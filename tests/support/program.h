@@ -39,6 +39,11 @@ public:
     [[nodiscard]] bool ends_well() {
         return run_until([this] { return !running(); }) && g_subprocess_get_successful(process_.get());
     }
+    // Waits for it, and is true when this signal ended it.
+    [[nodiscard]] bool ends_by(int signal) {
+        return run_until([this] { return !running(); }) && g_subprocess_get_if_signaled(process_.get()) &&
+               g_subprocess_get_term_sig(process_.get()) == signal;
+    }
 
 private:
     Handle<GSubprocess, g_object_unref> process_;

@@ -74,27 +74,42 @@ TEST_F(UpdateDialog, OutlastsEscapeWhileCheckingAndCanBeClosedAfterAnError) {
     run();
 }
 
-TEST_F(UpdateDialog, SaysItCouldNotConnectWhateverWentWrong) {
+TEST_F(UpdateDialog, SaysWhatWentWrong) {
     player.update.patience = 1s;
-    const std::pair<const char*, const char*> failures[] = {
-        {"<result>up-to-date</result>", "500"},
-        {"", "stall"},
-        {"\x89PNG garbage", "200"},
-        {"<result>up-to-date</result>", "no host"},
+    const std::tuple<const char*, const char*, const char*, const char*> failures[] = {
+        {"<result>up-to-date</result>", "500", "The server answered with an error", "server-error"},
+        {"", "stall", "Could not connect to the server", "unreachable"},
+        {"\x89PNG garbage", "200", "The server's answer was not understood", "not-understood"},
+        {"<result>up-to-date</result>", "no host", "No update service is configured", "no-service"},
     };
-    for (const auto& [body, how] : failures) {
+    for (const auto& [body, how, message, picture] : failures) {
         if (how == std::string("no host"))
             web.configure("host", "");
-        else
-            web.serve("update_version.xml", body, how);
+        for (const char* request : {"update_version.xml", "get_plugin_list.xml"})
+            web.serve(request, body, how);
         DialogAnswers answers{[&](Gtk::Dialog& dialog) {
-            await(dialog, "Could not connect to the server");
+            await(dialog, message);
             EXPECT_TRUE(find<UiTreeView>(dialog).rows().empty()) << how;
+            screenshot(dialog, std::string("update-") + picture);
             xdotool("key Escape");
         }};
         run();
     }
     EXPECT_EQ(player.settings.last_update_check(), 0);
+}
+
+TEST_F(UpdateDialog, OffersThePlugInsWhenOnlyTheVersionReplyWasNotUnderstood) {
+    web.offer_plugin("Voices");
+    web.serve("update_version.xml", "<result>maintenance</result>");
+    DialogAnswers answers{[&](Gtk::Dialog& dialog) {
+        await(dialog, "The server's answer was not understood");
+        EXPECT_EQ(status(dialog, 0), "Version not known");
+        EXPECT_EQ(status(dialog, 1), "Available version 1.10");
+        EXPECT_TRUE(find(dialog, "Install").is_sensitive());
+        screenshot(dialog, "update-partly-understood");
+        xdotool("key Escape");
+    }};
+    run();
 }
 
 TEST_F(UpdateDialog, AnswersCancelDuringAStalledDownload) {

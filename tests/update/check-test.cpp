@@ -23,34 +23,52 @@ struct Check : testing::Test {
     }
 };
 
-TEST_F(Check, RecordsNothingWithoutAnAnswerThatItUnderstands) {
+TEST_F(Check, RecordsNothingWithoutAnAnswerThatItUnderstandsAndSaysWhy) {
     update.patience = 1s;
+    using enum ServiceProblem;
     const std::string fine = "<result>up-to-date</result>";
-    const std::pair<std::string, std::string> replies[] = {
-        {fine, "500"},
-        {"", "stall"},
-        {"<result>up-to-date</result>", "trickle"},
-        {"<html>Welcome to the hotel's network</html>", "200"},
-        {"<result>\xff garbage</result>", "200"},
-        {"<result><number>2.0</number></result>", "200"},
-        {"<result><url>https://a/b</url><number> </number></result>", "200"},
-        {fine + std::string(2 << 20, ' '), "200"},
-        {fine, "http://127.0.0.1:" + std::to_string(web.proxy_port) + "/in-the-clear"},
+    const std::tuple<std::string, std::string, ServiceProblem> replies[] = {
+        {fine, "500", SERVER_ERROR},
+        {"", "stall", UNREACHABLE},
+        {"<result>up-to-date</result>", "trickle", UNREACHABLE},
+        {"<html>Welcome to the hotel's network</html>", "200", NOT_UNDERSTOOD},
+        {"<result>\xff garbage</result>", "200", NOT_UNDERSTOOD},
+        {"<result><number>2.0</number></result>", "200", NOT_UNDERSTOOD},
+        {"<result><url>https://a/b</url><number> </number></result>", "200", NOT_UNDERSTOOD},
+        {fine + std::string(2 << 20, ' '), "200", UNREACHABLE},
+        {fine, "http://127.0.0.1:" + std::to_string(web.proxy_port) + "/in-the-clear", UNREACHABLE},
     };
-    for (const auto& [body, how] : replies) {
+    web.serve("get_plugin_list.xml", "<result></result>", "500");
+    for (const auto& [body, how, problem] : replies) {
         web.serve("update_version.xml", body, how);
         EXPECT_FALSE(succeeds()) << how << " " << body.substr(0, 60);
+        EXPECT_EQ(update.problem(), problem) << how << " " << body.substr(0, 60);
     }
     EXPECT_THAT(web.log(), Not(HasSubstr("in-the-clear")));
     EXPECT_EQ(settings.last_update_check(), 0);
 }
 
 TEST_F(Check, AsksNothingOfAnUntrustedServerOrWithoutAHost) {
-    for (const char* missing : {"ca_file", "host"}) {
+    for (const auto& [missing, problem] :
+         {std::pair{"ca_file", ServiceProblem::UNREACHABLE}, {"host", ServiceProblem::NO_SERVICE}}) {
         web.configure(missing, "");
         EXPECT_FALSE(succeeds()) << missing;
+        EXPECT_EQ(update.problem(), problem) << missing;
     }
     EXPECT_EQ(web.log(), "");
+}
+
+TEST_F(Check, ChecksThePlugInsAfterAVersionReplyThatItDoesNotUnderstand) {
+    web.offer_plugin("voices");
+    web.serve("update_version.xml", "<result>maintenance</result>");
+    ASSERT_TRUE(succeeds());
+    EXPECT_EQ(update.problem(), ServiceProblem::NOT_UNDERSTOOD);
+    ASSERT_EQ(update.components().size(), 2u);
+    EXPECT_EQ(update.components()[0].version, "");
+    EXPECT_FALSE(update.components()[0].wanted);
+    EXPECT_TRUE(update.components()[1].wanted);
+    EXPECT_TRUE(settings.updates_available());
+    EXPECT_NE(settings.last_update_check(), 0);
 }
 
 TEST_F(Check, FollowsARedirectAndTrimsTheValues) {

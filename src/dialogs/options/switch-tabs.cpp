@@ -63,6 +63,9 @@ void add_key(const UiForm& row, Property<unsigned>& key) {
 }
 
 const char* describe_state(const Ubrix& ubrix) {
+    if (ubrix.not_allowed())
+        return _("Ubrix is plugged in, but this user may not use it. Install the udev rule 70-koralu-ubrix.rules, "
+                 "or add the user to the group input, and plug Ubrix in again.");
     if (!ubrix.connected())
         return _("Ubrix is not connected.");
     return ubrix.configured_as_generic() ? _("Ubrix is connected and configured.")
@@ -78,11 +81,15 @@ void fill_keyboard_tab(const UiForm& tab, Preferences& draft) {
 }
 
 void fill_joystick_tab(const UiForm& tab, Preferences& draft, NJoystick& joystick) {
+    const auto label = [](const std::string& name, const std::string& guid) {
+        return name + " (" + guid.substr(1, 8) + ")";
+    };
     std::vector<UiChoice<std::string>> devices{{"", _("Use any available joystick")}};
     for (const auto& [name, guid] : joystick.get_devices())
-        devices.push_back({guid, name + " (" + guid.substr(1, 8) + ")"});
+        devices.push_back({guid, label(name, guid)});
+    // One that is unplugged for now stays the user's choice, and is used again once it is back.
     if (std::ranges::count(devices, draft.joystick_guid(), &UiChoice<std::string>::value) == 0)
-        draft.joystick_guid = std::string();
+        devices.push_back({draft.joystick_guid, label(_("Not connected"), draft.joystick_guid)});
 
     tab.check(_("Enable joystick access"), draft.access_joystick_enabled).margins({.bottom = 10});
     tab.row(_("Joystick")).margins({5, 5}).combo(draft.joystick_guid, devices).expand();
@@ -102,10 +109,10 @@ void fill_ubrix_tab(const UiForm& tab, Preferences& draft, Ubrix& ubrix) {
     });
 
     const UiForm status = tab.row().margins({.top = 20});
-    const auto state = status.label("");
+    const auto state = status.paragraph("", 420).expand();
     ui_follow(
         *state, [state, &ubrix] { state->set_text(describe_state(ubrix)); }, ubrix.connected(),
-        ubrix.configured_as_generic());
+        ubrix.configured_as_generic(), ubrix.not_allowed());
     const auto configure = status.raised_button(_("Configure"), [&ubrix] { ubrix.configure_device_as_generic(); });
     configure.size(120, 40).at_end().sensitive_when(ubrix.connected());
 }

@@ -10,7 +10,7 @@ class NJoystick;
 class Ubrix;
 
 void fill_keyboard_tab(const UiForm& tab, Preferences& draft);
-// A joystick that is not attached gives way to any other, in the draft too.
+// A joystick that is not attached is listed as such, and stays chosen.
 void fill_joystick_tab(const UiForm& tab, Preferences& draft, NJoystick& joystick);
 void fill_ubrix_tab(const UiForm& tab, Preferences& draft, Ubrix& ubrix);
 

@@ -100,7 +100,8 @@ private:
     void remove() {
         const std::string name = selected();
         if (!ui_ask(&dialog_, _("Are you sure you want to remove user") + (" '" + name + "'?"),
-                    {.secondary = _("This action cannot be undone") + std::string(".")}))
+                    {.secondary = _("The user's notes, dictionary and calibrations are removed too.") +
+                                  std::string(" ") + _("This action cannot be undone") + "."}))
             return;
         if (users_.remove_user(name))
             show(users_.user_list().front().name);

@@ -1,5 +1,8 @@
 #include "dialogs/options/voice-box.h"
 
+#include "base/i18n.h"
+#include "base/text.h"
+
 namespace koralu {
 
 VoiceBox::VoiceBox(Preferences& draft, SpeechEngine& baratinoo, SpeechEngine& sapi)
@@ -49,13 +52,17 @@ void VoiceBox::show_voices() {
     for (const auto& source : enum_rows<PreferencesVoiceSource>())
         for (const std::string& name : engine(source.value).voices())
             choices_.push_back({source.value, name});
-    // The system takes seconds to list its voices, and an OK in the meantime must not cost the user theirs.
-    if (drafted().source == PreferencesVoiceSource::SAPI && sapi_.voices().empty() && !drafted().name.empty())
-        choices_.push_back(drafted());
+    // The user keeps their voice while it is missing, or while the system takes its seconds to list its voices: an OK
+    // must not cost them theirs.
+    if (std::ranges::count(choices_, drafted()) == 0)
+        choices_.push_back({drafted().source, drafted().name, !engine(drafted().source).voices().empty()});
 
-    set_rows(ui_rows(choices_, [](const Choice& choice) { return choice.name; }));
-    const auto found = std::ranges::find(choices_, drafted());
-    selected = found != choices_.end() ? int(found - choices_.begin()) : choices_.empty() ? -1 : 0;
+    set_rows(ui_rows(choices_, [](const Choice& choice) {
+        if (choice.name.empty())
+            return std::string(_("Default voice"));
+        return choice.missing ? string_printf(_("%s (not installed)"), choice.name.c_str()) : choice.name;
+    }));
+    selected = int(std::ranges::find(choices_, drafted()) - choices_.begin());
     take_selected();
 }
 

@@ -7,7 +7,7 @@
 
 namespace koralu {
 
-// A voice that is no longer installed gives way to the first one, in the draft too.
+// A voice that its engine no longer lists is shown as not installed, and stays the draft's until another is chosen.
 class VoiceBox : public UiComboBox {
 public:
     VoiceBox(Preferences& draft, SpeechEngine& baratinoo, SpeechEngine& sapi);
@@ -19,7 +19,8 @@ private:
     struct Choice {
         PreferencesVoiceSource source;
         std::string name;
-        bool operator==(const Choice&) const = default;
+        bool operator==(const Choice& other) const { return source == other.source && name == other.name; }
+        bool missing = false;
     };
 
     SpeechEngine& engine(PreferencesVoiceSource source) const;

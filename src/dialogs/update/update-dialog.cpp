@@ -25,7 +25,20 @@ struct Status {
     std::string text;
 };
 
+const char* describe(ServiceProblem problem) {
+    switch (problem) {
+    case ServiceProblem::NO_SERVICE: return _("No update service is configured");
+    case ServiceProblem::UNREACHABLE: return _("Could not connect to the server");
+    case ServiceProblem::SERVER_ERROR: return _("The server answered with an error");
+    case ServiceProblem::NOT_UNDERSTOOD: return _("The server's answer was not understood");
+    case ServiceProblem::NONE: break;
+    }
+    return "";
+}
+
 Status status_of(const UpdateComponent& component, std::optional<InstallStep> step) {
+    if (!step && component.version.empty())
+        return {"error", _("Version not known")};
     if (!step && component.wanted)
         return {"download_available", words({_("Available version"), component.version})};
     switch (step.value_or(InstallStep::INSTALLED)) {
@@ -184,13 +197,17 @@ void DlgUpdate::show_status(const Status& status) {
     status_text_ = status.text;
 }
 
+// What went wrong comes first, even when the check learnt enough to offer something.
 void DlgUpdate::show_outcome() {
     state_ = !update_.failed() && update_.available() ? State::OFFERING : State::NOTHING_TO_DO;
-    if (update_.failed())
-        return show_status({"error", _("Could not connect to the server")});
-    show_status(update_.available() ? Status{"download_available", _("Updates available")}
-                                    : Status{"done", _("All the components are up to date")});
-    list_.set_rows(ui_rows(update_.components(), [](const auto& each) { return row_of(each, status_of(each, {})); }));
+    if (update_.problem() != ServiceProblem::NONE)
+        show_status({"error", describe(update_.problem())});
+    else
+        show_status(update_.available() ? Status{"download_available", _("Updates available")}
+                                        : Status{"done", _("All the components are up to date")});
+    if (!update_.failed())
+        list_.set_rows(
+            ui_rows(update_.components(), [](const auto& each) { return row_of(each, status_of(each, {})); }));
 }
 
 void DlgUpdate::check() {

@@ -1,6 +1,9 @@
 // crasher DUMP HOW: crashes in the named way, with the crash handler installed.
 #include "native/ncrashreport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -24,5 +27,18 @@ int main(int, char** argv) {
         std::abort();
     if (how == "thread")
         std::thread([] { std::raise(SIGSEGV); }).join();
+    if (how == "thread-overflow")
+        std::thread([] { descend(0); }).join();
+    if (how == "hang") {
+        // The report's complaint goes to a pipe that is full and that nobody reads.
+        int ends[2];
+        if (pipe(ends) != 0 || dup2(ends[1], STDERR_FILENO) < 0)
+            return 2;
+        fcntl(STDERR_FILENO, F_SETFL, O_NONBLOCK);
+        while (write(STDERR_FILENO, "full", 4) > 0) {
+        }
+        fcntl(STDERR_FILENO, F_SETFL, 0);
+        std::abort();
+    }
     return descend(0) + 1;
 }
