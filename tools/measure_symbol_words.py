@@ -88,11 +88,11 @@ def index(symbols, language):
     return words
 
 
-def commonest_words(language, packages, dicts, counted):
+def commonest_words(language, packages, everyday, counted):
     if counted and language in MODELS:
         words = counted_words(packages / "usr/share", language)
     else:
-        words = everyday_words(dicts)
+        words = everyday_words(everyday)
     stop = set(FUNCTION_WORDS[language].split())
     seen = set()
     for word in words:
