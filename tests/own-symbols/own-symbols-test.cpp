@@ -11,14 +11,22 @@ TEST(OwnSymbols, AreInstalledWithoutTheirSource) {
     EXPECT_GE(list_folder(FOLDER / "symbols").size(), 1000u);
 }
 
-TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
-    const auto lines =
-        string_split(string_trim(read_file(source_file("../data/symbols/core-words.csv")).value()), '\n');
+// The lines of a table whose header names a language's code above each column.
+std::vector<std::string> table_lines(const Path& file) {
+    return string_split(string_trim(read_file(source_file(file)).value()), '\n');
+}
+
+std::ptrdiff_t column_of(const std::vector<std::string>& lines, std::string_view code) {
     const auto header = string_split(lines.front(), ';');
+    return std::ranges::find(header, code) - header.begin();
+}
+
+TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
+    const auto lines = table_lines("../data/symbols/core-words.csv");
     for (const auto& lang : enum_rows<I18nLang>()) {
         SymbolLibrary library(FOLDER, lang.value);
         load_and_wait(library);
-        const auto column = std::ranges::find(header, lang.code) - header.begin();
+        const auto column = column_of(lines, lang.code);
         for (const std::string& line : lines | std::views::drop(1)) {
             const auto fields = string_split(line, ';');
             const std::string word = string_split(fields.at(column), ',').front();
@@ -29,6 +37,25 @@ TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
                 EXPECT_EQ(results[0].picture().value().source_size(), (Size{500, 500})) << word;
             }
         }
+    }
+}
+
+// The words that boards are made of, each as a carer would type it: pronouns, the commonest verbs and some of their
+// forms, times, amounts, the little words, feelings, places and things.
+TEST(OwnSymbols, EveryWordOfTheCoreVocabularyFindsAPictureInEveryLanguage) {
+    const auto lines = table_lines("own-symbols/core-vocabulary.csv");
+    for (const auto& lang : enum_rows<I18nLang>()) {
+        SymbolLibrary library(FOLDER, lang.value);
+        load_and_wait(library);
+        const auto column = column_of(lines, lang.code);
+        std::vector<std::string> unfound;
+        for (const std::string& line : lines | std::views::drop(1)) {
+            const std::string word = string_split(line, ';').at(column);
+            SymbolResults results;
+            if (!library.search(results, word, 0) || results.empty())
+                unfound.push_back(word);
+        }
+        EXPECT_EQ(unfound, std::vector<std::string>{}) << lang.code;
     }
 }
 
