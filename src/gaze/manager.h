@@ -32,6 +32,8 @@ public:
     bool ready();
     // For the user, translated.
     std::string state_string();
+    // What keeps the family from working on this computer, to say in place of the device's state while running.
+    void set_missing_software(std::string text);
 
     // In any state.
     virtual void set_screen(const GazeScreen& screen);
@@ -67,9 +69,13 @@ protected:
     virtual void close() = 0;
 
     const GazeCalibPlan& plan() const { return plan_; }
+    // How long the manager waits in an error state before it tries again by itself.
+    void set_retry_pause(Duration pause) { retry_pause_ = pause; }
 
 private:
     GazeCalibPlan plan_;
+    std::string missing_software_;
+    Duration retry_pause_{};
 };
 
 } // namespace koralu
