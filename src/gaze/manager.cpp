@@ -43,6 +43,8 @@ bool GazeManager::ready() {
 std::string GazeManager::state_string() {
     const auto waiting = [this](const char* failure) {
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(retry_pause_).count();
+        if (seconds <= 0)
+            return std::string(failure);
         return failure + std::string(" ") +
                string_printf(ngettext("Trying again in %d second.", "Trying again in %d seconds.", seconds),
                              int(seconds));
