@@ -42,12 +42,12 @@ bool GazeManager::ready() {
 
 std::string GazeManager::state_string() {
     const auto waiting = [this](const char* failure) {
-        const auto seconds = std::chrono::ceil<std::chrono::seconds>(retry_pause_).count();
-        if (seconds <= 0)
+        if (!this->waiting())
             return std::string(failure);
+        const Duration left = std::max(next_try_.at - next_try_.clock->now(), 1ms);
+        const int seconds = std::chrono::ceil<std::chrono::seconds>(left).count();
         return failure + std::string(" ") +
-               string_printf(ngettext("Trying again in %d second.", "Trying again in %d seconds.", seconds),
-                             int(seconds));
+               string_printf(ngettext("Trying again in %d second.", "Trying again in %d seconds.", seconds), seconds);
     };
     switch (state) {
         using enum GazeManagerState;
@@ -59,6 +59,11 @@ std::string GazeManager::state_string() {
     case CONNECTION_ERROR: return waiting(_("The eye tracker's server does not answer."));
     }
     return "";
+}
+
+bool GazeManager::waiting() const {
+    return next_try_.clock &&
+           (state == GazeManagerState::SERVER_SPAWN_ERROR || state == GazeManagerState::CONNECTION_ERROR);
 }
 
 void GazeManager::set_missing_software(std::string text) {

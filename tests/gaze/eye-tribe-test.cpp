@@ -134,6 +134,7 @@ TEST_F(EyeTribe, WaitsLongerAfterEachFailureUntilTheServerIsThere) {
                                                         seconds, seconds == 1 ? "" : "s"));
         clock.advance(std::chrono::seconds(seconds) - 1ms);
         EXPECT_EQ(patient.state, GazeManagerState::SERVER_SPAWN_ERROR) << seconds;
+        EXPECT_THAT(patient.state_string(), testing::EndsWith(" again in 1 second.")) << seconds;
         clock.advance(1ms);
     }
 

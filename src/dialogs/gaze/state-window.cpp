@@ -62,6 +62,9 @@ void WindowGazeState::place() {
         size.height = std::max(size.height, state_text_height(manager_.state_string(), size.width, font()));
     }
     const Rect box = in_corner(monitor, size, corner_);
+    // The time left before the next try is counted down.
+    if (manager_.waiting())
+        countdown_.once(1s, [this] { place(); });
     set_size_request(box.width, box.height);
     set_default_size(box.width, box.height);
     move(box.x, box.y);

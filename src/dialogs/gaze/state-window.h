@@ -35,6 +35,7 @@ private:
     GazeManager& manager_;
     const PreferencesScreenPos corner_;
     int seen_ = FRAMES_OF_GRACE; // Counts down while nobody is there, so that a blink does not flash red.
+    Timer countdown_;
 };
 
 } // namespace koralu

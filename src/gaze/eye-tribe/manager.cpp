@@ -26,7 +26,8 @@ std::string metres(int millimetres) {
 } // namespace
 
 EyeTribeManager::EyeTribeManager(Path server, int port, Clock& clock)
-    : GazeManager(GazeModel::EYE_TRIBE), server_(std::move(server)), port_(port), pause_(FIRST_PAUSE), timer_(clock) {}
+    : GazeManager(GazeModel::EYE_TRIBE), server_(std::move(server)), port_(port), clock_(clock), pause_(FIRST_PAUSE),
+      timer_(clock) {}
 
 void EyeTribeManager::open() {
     state = GazeManagerState::STARTING;
@@ -78,7 +79,7 @@ void EyeTribeManager::try_again(GazeManagerState failure) {
     const Duration pause = pause_;
     close();
     pause_ = std::min(pause * 2, LONGEST_PAUSE);
-    set_retry_pause(pause);
+    set_next_try(clock_, clock_.now() + pause);
     timer_.once(pause, [this] { open(); });
     state = failure;
 }

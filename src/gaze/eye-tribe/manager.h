@@ -44,6 +44,7 @@ private:
 
     EyeTribeTracker tracker_;
     std::optional<LineSocket> connection_;
+    const Clock& clock_;
     Duration pause_{}; // Before the next new server, should this one fail.
     Timer timer_;      // For the next try to connect, the heartbeat or the next server.
 };
