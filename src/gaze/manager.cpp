@@ -41,8 +41,8 @@ bool GazeManager::ready() {
 }
 
 std::string GazeManager::state_string() {
-    const auto waiting = [this](const char* failure) {
-        if (!this->waiting())
+    const auto and_next_try = [this](const char* failure) {
+        if (!waiting())
             return std::string(failure);
         const Duration left = std::max(next_try_.at - next_try_.clock->now(), 1ms);
         const int seconds = std::chrono::ceil<std::chrono::seconds>(left).count();
@@ -55,8 +55,8 @@ std::string GazeManager::state_string() {
     case STARTING: return _("Starting the eye tracker's server.");
     case CONNECTING: return _("Connecting to the eye tracker's server.");
     case RUNNING: return missing_software_.empty() ? describe(tracker().state) : missing_software_;
-    case SERVER_SPAWN_ERROR: return waiting(_("The eye tracker's server could not be started."));
-    case CONNECTION_ERROR: return waiting(_("The eye tracker's server does not answer."));
+    case SERVER_SPAWN_ERROR: return and_next_try(_("The eye tracker's server could not be started."));
+    case CONNECTION_ERROR: return and_next_try(_("The eye tracker's server does not answer."));
     }
     return "";
 }
