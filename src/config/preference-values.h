@@ -54,7 +54,8 @@ struct PreferenceValues {
     Property<PreferencesMouseButton> mouse_scan_activate_button{PreferencesMouseButton::LEFT};
     Property<bool> drag_exit_playback{true}; // Dragging down from the top leaves play mode.
 
-    Property<PreferencesEyeTracker> gaze_tracker{PreferencesEyeTracker::INTELLIGAZE};
+    // The one family that works with nothing but its own server, which Koralu starts.
+    Property<PreferencesEyeTracker> gaze_tracker{PreferencesEyeTracker::EYE_TRIBE};
     Property<double> gaze_hover_delay{0.5};
     Property<double> gaze_hover_time{2.0};
     Property<bool> gaze_show_state_window{true};

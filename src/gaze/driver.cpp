@@ -7,8 +7,10 @@
 
 namespace koralu {
 
-Driver load_driver(const Path& file, const char* maker) {
+Driver load_driver(const Path& file, const char* maker, bool* loaded) {
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (loaded)
+        *loaded = handle;
     if (!handle) {
         g_message("Failed to load %s library: %s", maker, dlerror());
         return [](const char*) { return nullptr; };

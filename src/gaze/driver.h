@@ -10,8 +10,9 @@ namespace koralu {
 // Gives null for a function that the library lacks. The library stays loaded for as long as a copy of this lives.
 using Driver = std::function<void*(const char* name)>;
 
-// A library that cannot be loaded has no functions. `maker` names it in the console line that says so.
-Driver load_driver(const Path& file, const char* maker);
+// A library that cannot be loaded has no functions. `maker` names it in the console line that says so, and `loaded`
+// learns whether it was.
+Driver load_driver(const Path& file, const char* maker, bool* loaded = nullptr);
 
 template <class Signature> class DriverFunction;
 

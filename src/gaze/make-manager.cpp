@@ -1,30 +1,46 @@
 #include "gaze/make-manager.h"
 
+#include "base/i18n.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "gaze/eye-tech/manager.h"
 #include "gaze/eye-tribe/manager.h"
+#include "gaze/intelligaze/library-client.h"
 #include "gaze/intelligaze/manager.h"
 #include "gaze/irisbond/manager.h"
 
 namespace koralu {
 
 std::unique_ptr<GazeManager> make_gaze_manager(const GazeSetup& setup) {
-    const auto driver = [](const char* name, const char* maker) { return load_driver(util_bin_filename(name), maker); };
+    std::string missing;
+    const auto driver = [&missing](const char* name, const char* maker) {
+        const Path file = util_bin_filename(name);
+        bool loaded = false;
+        Driver driver = load_driver(file, maker, &loaded);
+        if (!loaded)
+            missing =
+                std::filesystem::exists(file)
+                    ? string_printf(_("The %s library %s could not be loaded."), maker, file.c_str())
+                    : string_printf(_("The %s library %s is not in %s."), maker, name, file.parent_path().c_str());
+        return driver;
+    };
     std::unique_ptr<GazeManager> manager;
     switch (setup.model) {
         using enum GazeModel;
-    case EYE_TECH: manager = std::make_unique<EyeTechManager>(driver("QuickLink2.dll", "QuickLink2")); break;
+    case EYE_TECH: manager = std::make_unique<EyeTechManager>(driver("QuickLink2.dll", "EyeTech")); break;
     case EYE_TRIBE: manager = std::make_unique<EyeTribeManager>(util_bin_filename("EyeTribe.exe"), 6555); break;
     case INTELLIGAZE:
-        // Its client is a Windows component, so there is none to give here.
         manager = std::make_unique<IntelliGazeManager>(
-            nullptr, setup.intelligaze_client_id, "/var/lib/alea_technologies_gmbh/IntelliGaze/IntelliGazePath.txt");
+            make_intelligaze_client(util_bin_filename("IntelliGazeClient.so")), setup.intelligaze_client_id,
+            "/var/lib/alea_technologies_gmbh/IntelliGaze/IntelliGazePath.txt");
         break;
     case IRISBOND: manager = std::make_unique<IrisbondManager>(IRISBOND, driver("IrisbondAPI.dll", "Irisbond")); break;
     case IRISBOND_HIRU:
         manager = std::make_unique<IrisbondManager>(IRISBOND_HIRU, driver("IrisbondHiruAPI.dll", "Irisbond"));
         break;
     }
+    if (!missing.empty())
+        manager->set_missing_software(missing);
     manager->tracker().calib_folder = setup.calib_folder;
     return manager;
 }

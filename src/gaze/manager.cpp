@@ -1,6 +1,7 @@
 #include "gaze/manager.h"
 
 #include "base/i18n.h"
+#include "base/text.h"
 
 namespace koralu {
 namespace {
@@ -40,16 +41,33 @@ bool GazeManager::ready() {
 }
 
 std::string GazeManager::state_string() {
+    const auto and_next_try = [this](const char* failure) {
+        if (!waiting())
+            return std::string(failure);
+        const Duration left = std::max(next_try_.at - next_try_.clock->now(), 1ms);
+        const int seconds = std::chrono::ceil<std::chrono::seconds>(left).count();
+        return failure + std::string(" ") +
+               string_printf(ngettext("Trying again in %d second.", "Trying again in %d seconds.", seconds), seconds);
+    };
     switch (state) {
         using enum GazeManagerState;
-    case STOPPED:
-    case STARTING:
-    case CONNECTING: return _("Gaze control is stoppped.");
-    case RUNNING: return describe(tracker().state);
-    case SERVER_SPAWN_ERROR:
-    case CONNECTION_ERROR: return _("An error occurred when starting gaze control.");
+    case STOPPED: return _("Gaze control is stoppped.");
+    case STARTING: return _("Starting the eye tracker's server.");
+    case CONNECTING: return _("Connecting to the eye tracker's server.");
+    case RUNNING: return missing_software_.empty() ? describe(tracker().state) : missing_software_;
+    case SERVER_SPAWN_ERROR: return and_next_try(_("The eye tracker's server could not be started."));
+    case CONNECTION_ERROR: return and_next_try(_("The eye tracker's server does not answer."));
     }
     return "";
+}
+
+bool GazeManager::waiting() const {
+    return next_try_.clock &&
+           (state == GazeManagerState::SERVER_SPAWN_ERROR || state == GazeManagerState::CONNECTION_ERROR);
+}
+
+void GazeManager::set_missing_software(std::string text) {
+    missing_software_ = std::move(text);
 }
 
 void GazeManager::set_screen(const GazeScreen& screen) {

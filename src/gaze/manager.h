@@ -32,6 +32,10 @@ public:
     bool ready();
     // For the user, translated.
     std::string state_string();
+    // Whether it is waiting to try again by itself. What `state_string` says then changes as the time passes.
+    bool waiting() const;
+    // What keeps the family from working on this computer, to say in place of the device's state while running.
+    void set_missing_software(std::string text);
 
     // In any state.
     virtual void set_screen(const GazeScreen& screen);
@@ -67,9 +71,16 @@ protected:
     virtual void close() = 0;
 
     const GazeCalibPlan& plan() const { return plan_; }
+    // When, by this clock, the manager tries again by itself after the error that it is in now.
+    void set_next_try(const Clock& clock, Duration at) { next_try_ = {&clock, at}; }
 
 private:
     GazeCalibPlan plan_;
+    std::string missing_software_;
+    struct NextTry {
+        const Clock* clock = nullptr;
+        Duration at{};
+    } next_try_;
 };
 
 } // namespace koralu

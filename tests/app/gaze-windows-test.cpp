@@ -1,4 +1,5 @@
 #include "app/koralu.h"
+#include "dialogs/gaze/drawing.h"
 #include "player/gaze-control.h"
 #include "support/pixels.h"
 #include "support/test-player.h"
@@ -142,6 +143,61 @@ TEST_F(GazeWindowsTest, ADoubleClickOpensTheDialogWhichSurvivesANewManager) {
     xdotool(move_to(window<WindowGazeState>()) + "click --repeat 2 --delay 50 1");
     EXPECT_TRUE(run_until([&] { return replaced; }));
     EXPECT_TRUE(gaze_selects_again());
+}
+
+TEST_F(GazeWindowsTest, TheFloatingWindowSaysWhatGazeControlIsDoingUntilItShowsThePupils) {
+    using enum GazeManagerState;
+    FakeGazeManager& manager = use(Tracker::EYE_TRIBE);
+    auto& floating = window<WindowGazeState>();
+    const int small = gaze_monitor(manager.tracker()).width / 16;
+    // Pixels of the light text on the dark ground, or of the dark pupils on the light one.
+    const auto marks = [&](const std::string& name) {
+        const Image shot = screenshot(floating, "gaze-window-" + name);
+        int count = 0;
+        for (int y = 0; y < shot->get_height(); ++y)
+            for (int x = 0; x < shot->get_width(); ++x)
+                count += pixel_at(shot, x, y) == (manager.ready() ? "000000FF" : "FAFAFAFF");
+        return count;
+    };
+    const std::pair<GazeManagerState, const char*> states[] = {
+        {STARTING, "starting"}, {CONNECTING, "connecting"}, {CONNECTION_ERROR, "waiting"}, {RUNNING, "running"}};
+    for (const auto& [state, name] : states) {
+        manager.state = state;
+        manager.tracker().state = GazeTrackerState::UNKNOWN;
+        EXPECT_TRUE(run_until([&] { return floating.get_allocated_width() > small; })) << name;
+        EXPECT_GT(marks(name), 20) << name;
+    }
+    manager.tracker().state = GazeTrackerState::CONNECTED;
+    manager.look_at({0.5, 0.5});
+    EXPECT_TRUE(run_until([&] { return floating.get_allocated_width() == small; }));
+    EXPECT_GT(marks("seeing"), 10);
+}
+
+TEST_F(GazeWindowsTest, InLockedPlayModeOnlyTheCalibrationSettingsTakeThePassword) {
+    ASSERT_TRUE(player.settings.set_lock_edit_mode_password("key"));
+    player.set_edit_mode(false);
+    use(Tracker::EYE_TRIBE).look_at({0.5, 0.5});
+    const auto type = [](const std::string& attempt) {
+        return [attempt](Gtk::Dialog& prompt) {
+            find<UiEntry>(prompt).set_text(attempt);
+            click(prompt, "OK");
+        };
+    };
+    std::vector<std::string> shown;
+    DialogAnswers answers{[&](Gtk::Dialog& dialog) {
+                              for (int i = 0; i < 3; ++i)
+                                  click(dialog, "Edit calibration");
+                              clock.advance(1s);
+                              click(dialog, "Calibrate");
+                          },
+                          type("wrong"), press("Cancel"), type("key"),
+                          [&](Gtk::Dialog& look) {
+                              shown.push_back(look.get_title());
+                              click(look, "Cancel");
+                          }};
+    koralu.actions[Action::GAZE].trigger();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(calibration_appears());
 }
 
 } // namespace

@@ -107,28 +107,66 @@ TEST_F(EyeTribe, StartsANewServerASecondAfterOneHangsUp) {
     EXPECT_TRUE(sees(Point{0.5, 0.5}));
 }
 
-TEST_F(EyeTribe, StopsWhenTheServerFallsSilent) {
+TEST_F(EyeTribe, EndsAServerThatFallsSilentAndStartsANewOne) {
+    server.look_at({500, 250});
     start();
     server.fall_silent();
     ASSERT_TRUE(run_until([&] { return !server.busy(); }));
     clock.advance(6s);
     EXPECT_TRUE(manager.ready());
     clock.advance(1s);
-    EXPECT_EQ(manager.state, GazeManagerState::STOPPED);
+    EXPECT_EQ(manager.state, GazeManagerState::CONNECTION_ERROR);
+    EXPECT_EQ(manager.state_string(), "The eye tracker's server does not answer. Trying again in 1 second.");
+    clock.advance(1s);
+    ASSERT_TRUE(becomes_ready());
+    EXPECT_TRUE(sees(Point{0.5, 0.5}));
 }
 
-TEST_F(EyeTribe, ReportsAServerThatIsMissingOrNeverListens) {
-    const std::pair<Path, GazeManagerState> cases[] = {
-        {scratch("missing-tribe"), GazeManagerState::SERVER_SPAWN_ERROR},
-        {server.program, GazeManagerState::CONNECTION_ERROR},
+// Until the server is there and listens, however long that takes, with ever longer pauses between the tries.
+TEST_F(EyeTribe, WaitsLongerAfterEachFailureUntilTheServerIsThere) {
+    const Path late = scratch(string_printf("late-tribe-%d", getpid()));
+    EyeTribeManager patient(late, server.port, clock);
+    patient.start();
+    for (const int seconds : {1, 2, 4, 8, 16, 30, 30}) {
+        ASSERT_EQ(patient.state, GazeManagerState::SERVER_SPAWN_ERROR) << seconds;
+        EXPECT_EQ(patient.state_string(), string_printf("The eye tracker's server could not be started. "
+                                                        "Trying again in %d second%s.",
+                                                        seconds, seconds == 1 ? "" : "s"));
+        clock.advance(std::chrono::seconds(seconds) - 1ms);
+        EXPECT_EQ(patient.state, GazeManagerState::SERVER_SPAWN_ERROR) << seconds;
+        EXPECT_THAT(patient.state_string(), testing::EndsWith(" again in 1 second.")) << seconds;
+        clock.advance(1ms);
+    }
+
+    std::filesystem::copy_file(server.program, late);
+    clock.advance(30s);
+    EXPECT_TRUE(run_until([&] {
+        clock.advance(1ms);
+        return patient.ready();
+    }));
+}
+
+TEST_F(EyeTribe, ReportsAServerThatIsMissingOrNeverListensAndTriesAgain) {
+    const struct {
+        Path program;
+        GazeManagerState failure;
+        const char* text;
+    } cases[] = {
+        {scratch("missing-tribe"), GazeManagerState::SERVER_SPAWN_ERROR,
+         "The eye tracker's server could not be started. Trying again in 1 second."},
+        {server.program, GazeManagerState::CONNECTION_ERROR,
+         "The eye tracker's server does not answer. Trying again in 1 second."},
     };
-    for (const auto& [program, expected] : cases) {
-        EyeTribeManager lonely(program, 1, clock);
+    for (const auto& each : cases) {
+        EyeTribeManager lonely(each.program, 1, clock);
         lonely.start();
         EXPECT_TRUE(run_until([&] {
             clock.advance(100ms);
-            return lonely.state == expected;
+            return lonely.state == each.failure;
         }));
+        EXPECT_EQ(lonely.state_string(), each.text);
+        clock.advance(1s);
+        EXPECT_NE(lonely.state_string(), each.text);
     }
 }
 

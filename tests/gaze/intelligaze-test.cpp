@@ -1,6 +1,9 @@
+#include "gaze/intelligaze/library-client.h"
 #include "gaze/intelligaze/manager.h"
 
+#include "base/text.h"
 #include "gaze/calibration-run.h"
+#include "simulated-driver.h"
 #include "support/main-loop.h"
 #include "support/manual-clock.h"
 #include "support/run-tests.h"
@@ -110,6 +113,65 @@ TEST(IntelliGaze, TheServersCalibrationEndsTheRun) {
     run_pending();
     rig.clock.advance(2s);
     EXPECT_FALSE(paused);
+}
+
+// What the library was asked, and the callbacks that it was given.
+struct Library {
+    std::vector<std::string> calls;
+    std::string connected_as;
+    IntelliGazeLibrary::EyeStatusCallback eye_status = nullptr;
+    IntelliGazeLibrary::FixationCallback fixation = nullptr;
+    void* data = nullptr;
+} library;
+
+TEST(IntelliGazeLibrary, IsAClientThatFallsQuietWhenDisconnected) {
+    EXPECT_FALSE(make_intelligaze_client(simulated_driver({})));
+    EXPECT_FALSE(make_intelligaze_client(scratch("missing.so")));
+
+    // Started from the path file, as no server runs.
+    ASSERT_TRUE(util_set_file_contents(scratch("IntelliGaze.exe"), "#!/bin/sh\n"));
+    chmod(scratch("IntelliGaze.exe").c_str(), 0700);
+    ASSERT_TRUE(util_set_file_contents(scratch("path.txt"), scratch().native()));
+    chmod(scratch("path.txt").c_str(), 0600);
+    auto client = make_intelligaze_client(simulated_driver({
+        {"connect",
+         [](const char* id, const char* host, int port, const char* second_host, int second_port) {
+             library.connected_as = string_printf("%s %s:%d %s:%d", id, host, port, second_host, second_port);
+             return 0;
+         }},
+        {"setEyeStatusCallback",
+         [](IntelliGazeLibrary::EyeStatusCallback callback, void* data) {
+             library.eye_status = callback;
+             library.data = data;
+         }},
+        {"setFixationCallback",
+         [](IntelliGazeLibrary::FixationCallback callback, void*) { library.fixation = callback; }},
+        {"setDataMode", [](int mode) { library.calls.push_back(string_printf("mode %d", mode)); }},
+        {"endSession", [] { library.calls.push_back("end"); }},
+        {"disconnect", [] { library.calls.push_back("disconnect"); }},
+    }));
+    ASSERT_TRUE(client);
+    IntelliGazeManager manager(std::move(client), "API-id", scratch("path.txt"));
+    manager.start();
+    ASSERT_TRUE(run_until([&] { return manager.ready(); }));
+    EXPECT_EQ(library.connected_as, "API-id 127.0.0.1:27412 127.0.0.1:27413");
+    manager.set_screen({0, {1000, 500}, {}});
+
+    const double status[6] = {0.25, 0.5, 0.1, -1, 0, 0.3};
+    std::jthread([&] {
+        library.eye_status(status, library.data);
+        library.fixation(500, 100, library.data);
+    }).join();
+    EXPECT_TRUE(run_until([&] { return manager.tracker().gaze_point() == Point{0.5, 0.2}; }));
+    EXPECT_EQ(manager.tracker().frame.distance, 0.1);
+
+    int frames = 0;
+    manager.tracker().frame_available.connect([&] { ++frames; });
+    manager.stop();
+    library.fixation(0, 0, library.data);
+    run_pending();
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(library.calls, (std::vector<std::string>{"mode 2", "mode 0", "end", "disconnect"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gaze/make-manager.h"
 
+#include "base/paths.h"
 #include "gaze/driver.h"
 #include "support/main-loop.h"
 
@@ -41,17 +42,20 @@ TEST(GazeTracker, ABusyMainLoopGetsOnlyTheLatestFrame) {
     EXPECT_EQ(times, std::vector{1000});
 }
 
-TEST(GazeManager, MissingSoftwareIsAStateToShow) {
+TEST(GazeManager, MissingSoftwareIsAStateToShowInPlainWords) {
+    const std::string bin = util_bin_filename("QuickLink2.dll").parent_path();
     const std::pair<GazeModel, std::string> cases[] = {
-        {GazeModel::EYE_TECH, "Eye tracker is not connected."},
-        {GazeModel::INTELLIGAZE, "Connecting to the eye tracker."},
-        {GazeModel::IRISBOND, "Eye tracker is not connected."},
-        {GazeModel::IRISBOND_HIRU, "Eye tracker is not connected."},
+        {GazeModel::EYE_TECH, "The EyeTech library QuickLink2.dll is not in " + bin + "."},
+        {GazeModel::INTELLIGAZE, "The IntelliGaze software is not available on this computer."},
+        {GazeModel::IRISBOND, "The Irisbond library IrisbondAPI.dll is not in " + bin + "."},
+        {GazeModel::IRISBOND_HIRU, "The Irisbond library IrisbondHiruAPI.dll is not in " + bin + "."},
     };
     for (const auto& [model, text] : cases) {
         const auto manager = make_gaze_manager({model, {}, {}});
         manager->start();
-        EXPECT_TRUE(run_until([&] { return manager->state_string() == text; })) << text;
+        EXPECT_TRUE(run_until([&] { return manager->state_string() == text; })) << manager->state_string();
+        // The player shows its own window, which says so.
+        EXPECT_FALSE(manager->show_state_window({0, 0, 300, 200})) << text;
         manager->set_stream_image(true);
         manager->stop();
         EXPECT_EQ(manager->state_string(), "Gaze control is stoppped.");

@@ -93,17 +93,29 @@ TEST(Programs, DocumentsAndAddressesOpenInTheDefaultApplication) {
     EXPECT_FALSE(nwin_shell_execute(scratch("missing"), ""));
 }
 
-TEST(Programs, AreEndedByTheirExactFileName) {
+TEST(Programs, AreEndedByWhatTheyRunOrTheirExactFileName) {
     const std::string name = string_printf("Sleeper-With-A-Long-Name-%d", getpid());
-    fs::copy_file("/bin/sleep", scratch(name));
-    GPid id = 0;
-    Glib::spawn_async("", std::vector<std::string>{scratch(name), "60"}, Glib::SPAWN_DO_NOT_REAP_CHILD,
-                      Glib::SlotSpawnChildSetup(), &id);
-    nwin_terminate_process_by_filename(string_lower(name));
-    run_for(100ms);
-    EXPECT_EQ(waitpid(id, nullptr, WNOHANG), 0);
-    nwin_terminate_process_by_filename(name);
-    EXPECT_TRUE(run_until([&] { return waitpid(id, nullptr, WNOHANG) == id; }));
+    const Path sleeper = scratch("real-" + name), link = scratch("link") / name, script = scratch("script") / name;
+    fs::copy_file("/bin/sleep", sleeper);
+    fs::create_directories(link.parent_path());
+    fs::create_directories(script.parent_path());
+    fs::create_symlink(sleeper, link);
+    ASSERT_TRUE(util_set_file_contents(script, "#!/bin/sh -e\nwhile sleep 0.1; do :; done\n"));
+    fs::permissions(script, fs::perms::owner_all);
+
+    // The copy goes by its name, the link by the binary that it leads to, and the script by its interpreter's words.
+    for (const auto& [started, ended_by] :
+         {std::pair{sleeper, scratch("elsewhere") / fs::path(sleeper).filename()}, {link, link}, {script, script}}) {
+        GPid id = 0;
+        Glib::spawn_async("", std::vector<std::string>{started, "60"}, Glib::SPAWN_DO_NOT_REAP_CHILD,
+                          Glib::SlotSpawnChildSetup(), &id);
+        run_for(100ms);
+        nwin_terminate_processes_of(scratch(string_lower(name)));
+        run_for(100ms);
+        EXPECT_EQ(waitpid(id, nullptr, WNOHANG), 0) << started;
+        nwin_terminate_processes_of(ended_by);
+        EXPECT_TRUE(run_until([&] { return waitpid(id, nullptr, WNOHANG) == id; })) << started;
+    }
 }
 
 TEST(Memory, UseGrowsWithWhatIsTouched) {

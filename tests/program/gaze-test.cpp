@@ -1,3 +1,4 @@
+#include "config/folders.h"
 #include "support/fake-classes.h"
 #include "support/listener.h"
 #include "support/program.h"
@@ -36,9 +37,12 @@ struct ByGaze : testing::Test {
     }
 
     void play() {
+        install(seasoned_settings(), preferences);
+        play_as_installed();
+    }
+    void play_as_installed() {
         const Path file = scratch("gaze.koralu");
         ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
-        install(seasoned_settings(), preferences);
         program.emplace(std::vector<std::string>{file, "--play"});
         ASSERT_TRUE(wait_for_color(layout.page, PAGE));
     }
@@ -83,6 +87,24 @@ TEST_F(ByGaze, ASteadyGazeSpeaksACellUnlessTheUserRests) {
     server.look_at({screen_size().width * 0.5, screen_size().height * 0.85});
     run_for(3s);
     EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
+}
+
+// Longer than the seven heartbeats that the program waits for, after which it ends the server and starts another.
+TEST_F(ByGaze, ComesBackByItselfAfterTheServerFallsSilent) {
+    play();
+    ASSERT_TRUE(chooses(APPLE_CELL, APPLE));
+    server.fall_silent();
+    run_for(9s);
+    EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
+}
+
+TEST_F(ByGaze, IsTheEyeTribesInANewProfile) {
+    install(seasoned_settings());
+    ASSERT_TRUE(util_set_file_contents(preferences_filename(Users().active_user_name()),
+                                       "[Access]\naccess_gaze_enabled=true\n"));
+    play_as_installed();
+    EXPECT_TRUE(run_until([&] { return !server.requests().empty(); }));
+    EXPECT_TRUE(chooses(APPLE_CELL, APPLE));
 }
 
 TEST_F(ByGaze, ACalibrationShowsItsTargetsAndResultsAndGivesThePageBack) {

@@ -3,6 +3,7 @@
 
 #include "draw/color.h"
 #include "draw/images.h"
+#include "draw/text.h"
 #include "gaze/tracker.h"
 
 namespace koralu {
@@ -22,6 +23,12 @@ struct Pupil {
 std::vector<Pupil> pupils_in(const Rect& area, const GazeFrame& frame);
 
 void fill_circle(const Canvas& cr, Point centre, double radius, const Color& color);
+
+// What gaze control is doing, in light words on a dark ground: on one line in the middle of `area` if it fits,
+// else wrapped within its margins.
+void draw_state_text(const Canvas& cr, const std::string& text, const Rect& area, const Font& font);
+// The height that the text takes in an area of this width, margins included.
+int state_text_height(const std::string& text, int width, const Font& font);
 
 constexpr double calibration_target_radius(int target_size, int screen_width) {
     return target_size * screen_width * 0.003;

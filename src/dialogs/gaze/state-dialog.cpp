@@ -4,6 +4,7 @@
 #include "dialogs/options/config-gaze-calibration.h"
 #include "draw/shapes.h"
 #include "player/gaze-control.h"
+#include "player/modes.h"
 #include "player/player.h"
 #include "ui/dialog.h"
 #include "ui/drawing.h"
@@ -110,7 +111,11 @@ public:
             .size(-1, 40)
             .expand()
             .sensitive_when(ready_);
-        buttons.image_button("edit", _("Edit calibration"), [this] { dlg_config_gaze_calibration(player_, &dialog_); });
+        // The settings are the carer's, as everything beyond play mode is. Calibrating stays open to the user.
+        buttons.image_button("edit", _("Edit calibration"), [this] {
+            if (player_.modes.unlock())
+                dlg_config_gaze_calibration(player_, &dialog_);
+        });
         if (manager_.family.verdict)
             dialog_.content.row(_("Calibration state"), 0).live_label(verdict_);
 
@@ -168,16 +173,10 @@ private:
             draw_glow(cr, glow_);
 
         if (!ready_)
-            return draw_state_text(cr);
+            return draw_state_text(cr, manager_.state_string(), {0, 0, VIEW.width, VIEW.height},
+                                   ui_font(14, "Semibold"));
         for (const Pupil& pupil : pupils_in(area, tracker().frame))
             video ? draw_cross(cr, pupil.centre) : draw_pupil(cr, pupil);
-    }
-
-    void draw_state_text(const Canvas& cr) {
-        const std::string text = manager_.state_string();
-        ui_font(14, "Semibold").set_on(cr);
-        Color::grey(0.98).set_on(cr);
-        show_text_at(cr, {ui_centered_x(cr, text, VIEW.width), ui_centered_baseline(cr, VIEW.height)}, text);
     }
 
     Player& player_;

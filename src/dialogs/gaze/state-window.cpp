@@ -41,7 +41,8 @@ WindowGazeState::WindowGazeState(Gtk::Window& parent, GazeManager& manager, Pref
     set_focus_on_map(false);
     add_events(Gdk::BUTTON_PRESS_MASK);
 
-    manager.state.changed.connect(sigc::mem_fun(*this, &WindowGazeState::update));
+    // Its size follows what it says.
+    manager.state.changed.connect(sigc::mem_fun(*this, &WindowGazeState::place));
     manager.tracker().frame_available.connect(sigc::mem_fun(*this, &WindowGazeState::update));
     manager.tracker().state.changed.connect(sigc::mem_fun(*this, &WindowGazeState::place));
 }
@@ -55,7 +56,15 @@ void WindowGazeState::appear() {
 
 void WindowGazeState::place() {
     const Rect monitor = gaze_monitor(manager_.tracker());
-    const Rect box = in_corner(monitor, {monitor.width / 16, monitor.height / 16}, corner_);
+    Size size{monitor.width / 16, monitor.height / 16};
+    if (!manager_.ready()) {
+        size.width = std::max(size.width, TEXT_WIDTH);
+        size.height = std::max(size.height, state_text_height(manager_.state_string(), size.width, font()));
+    }
+    const Rect box = in_corner(monitor, size, corner_);
+    // The time left before the next try is counted down.
+    if (manager_.waiting())
+        countdown_.once(1s, [this] { place(); });
     set_size_request(box.width, box.height);
     set_default_size(box.width, box.height);
     move(box.x, box.y);
@@ -70,10 +79,13 @@ void WindowGazeState::update() {
 bool WindowGazeState::on_draw(const Canvas& cr) {
     const GazeTracker& tracker = manager_.tracker();
     const bool connected = tracker.state == GazeTrackerState::CONNECTED;
+    const Rect area{0, 0, get_allocated_width(), get_allocated_height()};
     ui_fill(cr, ui_bounds(*this), !connected ? Color::grey(0.3) : seen_ > 0 ? Color::grey(1) : GAZE_COLOR_LOST);
     ui_stroke(cr, ui_bounds(*this).inset(0.5), Color::grey(0.5));
-    if (connected)
-        for (const Pupil& pupil : pupils_in({0, 0, get_allocated_width(), get_allocated_height()}, tracker.frame))
+    if (!manager_.ready())
+        draw_state_text(cr, manager_.state_string(), area, font());
+    else
+        for (const Pupil& pupil : pupils_in(area, tracker.frame))
             fill_circle(cr, pupil.centre, pupil.size * 0.12, Color::grey(0));
     return true;
 }

@@ -1,8 +1,10 @@
-// The small floating window that shows the user's pupils, and whether the tracker sees them.
+// The small floating window that shows the user's pupils and whether the tracker sees them, or else in words what
+// gaze control is doing.
 #pragma once
 
 #include "config/preference-enums.h"
 #include "gaze/manager.h"
+#include "ui/look.h"
 
 #include <gtkmm/window.h>
 
@@ -25,11 +27,15 @@ private:
     void place();
     void update();
 
+    static Font font() { return ui_font(12, "Semibold"); }
+
     static constexpr int FRAMES_OF_GRACE = 10;
+    static constexpr int TEXT_WIDTH = 240; // Wide enough that the longest state needs only a few lines.
 
     GazeManager& manager_;
     const PreferencesScreenPos corner_;
     int seen_ = FRAMES_OF_GRACE; // Counts down while nobody is there, so that a blink does not flash red.
+    Timer countdown_;
 };
 
 } // namespace koralu

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int CONNECT_TRIES = 50;
 constexpr Duration CONNECT_INTERVAL = 100ms;
-constexpr Duration RESTART_DELAY = 1s;
+constexpr Duration FIRST_PAUSE = 1s, LONGEST_PAUSE = 30s;
 constexpr Duration HEARTBEAT_INTERVAL = 1s;
 constexpr int HEARTBEATS_IN_HAND = 7;
 
@@ -26,27 +26,27 @@ std::string metres(int millimetres) {
 } // namespace
 
 EyeTribeManager::EyeTribeManager(Path server, int port, Clock& clock)
-    : GazeManager(GazeModel::EYE_TRIBE), server_(std::move(server)), port_(port), timer_(clock) {}
+    : GazeManager(GazeModel::EYE_TRIBE), server_(std::move(server)), port_(port), clock_(clock), pause_(FIRST_PAUSE),
+      timer_(clock) {}
 
 void EyeTribeManager::open() {
     state = GazeManagerState::STARTING;
     end_servers();
-    if (!nwin_create_process({server_})) {
-        state = GazeManagerState::SERVER_SPAWN_ERROR;
-        return;
-    }
+    if (!nwin_create_process({server_}))
+        return try_again(GazeManagerState::SERVER_SPAWN_ERROR);
     connect(CONNECT_TRIES);
     state = GazeManagerState::CONNECTING;
 }
 
 void EyeTribeManager::close() {
     timer_.stop();
+    pause_ = FIRST_PAUSE;
     connection_.reset();
     tracker_.reset(GazeTrackerState::UNKNOWN);
 }
 
 void EyeTribeManager::end_servers() {
-    nwin_terminate_process_by_filename(server_.filename());
+    nwin_terminate_processes_of(server_);
 }
 
 // The server needs a moment before it listens.
@@ -54,11 +54,11 @@ void EyeTribeManager::connect(int tries_left) {
     const auto closed = [this, tries_left] {
         connection_.reset();
         if (state == GazeManagerState::RUNNING)
-            restart();
-        else if (tries_left > 1)
-            timer_.once(CONNECT_INTERVAL, [this, tries_left] { connect(tries_left - 1); });
-        else
-            state = GazeManagerState::CONNECTION_ERROR;
+            return try_again(GazeManagerState::CONNECTION_ERROR);
+        if (tries_left > 1)
+            return timer_.once(CONNECT_INTERVAL, [this, tries_left] { connect(tries_left - 1); });
+        end_servers();
+        try_again(GazeManagerState::CONNECTION_ERROR);
     };
     connection_.emplace(port_, LineSocket::Listener{[this] { greet_server(); },
                                                     [this](const std::string& line) { handle(line); }, closed});
@@ -73,14 +73,15 @@ void EyeTribeManager::greet_server() {
     state = GazeManagerState::RUNNING;
 }
 
-// The delay keeps a server that hangs up at once from being started over and over at full speed.
-void EyeTribeManager::restart() {
+// Someone who can only look has no other way to bring gaze control back. The pause grows, so that a server that fails
+// at once is not started over and over at full speed.
+void EyeTribeManager::try_again(GazeManagerState failure) {
+    const Duration pause = pause_;
     close();
-    timer_.once(RESTART_DELAY, [this] {
-        stop();
-        start();
-    });
-    state = GazeManagerState::CONNECTION_ERROR;
+    pause_ = std::min(pause * 2, LONGEST_PAUSE);
+    set_next_try(clock_, clock_.now() + pause);
+    timer_.once(pause, [this] { open(); });
+    state = failure;
 }
 
 void EyeTribeManager::beat() {
@@ -89,7 +90,7 @@ void EyeTribeManager::beat() {
     tracker_count_ = std::max(tracker_count_ - 1, 0);
     if (heartbeat_count_ == 0 || (tracker_count_ == 0 && tracker_.state == GazeTrackerState::CONNECTED)) {
         end_servers();
-        stop();
+        try_again(GazeManagerState::CONNECTION_ERROR);
     }
 }
 
@@ -102,6 +103,8 @@ void EyeTribeManager::handle(const std::string& line) {
 
     if (status == OK && category == "heartbeat") {
         heartbeat_count_ = std::min(heartbeat_count_ + 1, HEARTBEATS_IN_HAND);
+        // The server has lasted long enough to count as working.
+        pause_ = FIRST_PAUSE;
     } else if (status == OK && category == "tracker") {
         tracker_count_ = std::min(tracker_count_ + 1, HEARTBEATS_IN_HAND);
         tracker_.parse(message["values"]);

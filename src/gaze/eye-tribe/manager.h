@@ -28,7 +28,7 @@ private:
     void end_servers();
     void connect(int tries_left);
     void greet_server();
-    void restart();
+    void try_again(GazeManagerState failure);
     void beat();
     void handle(const std::string& line);
     void handle_calibration(const Json& message);
@@ -44,7 +44,9 @@ private:
 
     EyeTribeTracker tracker_;
     std::optional<LineSocket> connection_;
-    Timer timer_; // For the next try to connect, the heartbeat or the restart.
+    const Clock& clock_;
+    Duration pause_{}; // Before the next new server, should this one fail.
+    Timer timer_;      // For the next try to connect, the heartbeat or the next server.
 };
 
 } // namespace koralu

@@ -1,5 +1,6 @@
 #include "gaze/intelligaze/manager.h"
 
+#include "base/i18n.h"
 #include "base/scope.h"
 #include "base/text.h"
 #include "native/nwin.h"
@@ -38,12 +39,18 @@ std::optional<Path> find_server(const Path& path_file) {
 IntelliGazeManager::IntelliGazeManager(std::unique_ptr<IntelliGazeClient> client, std::string client_id, Path path_file,
                                        Clock& clock)
     : GazeManager(GazeModel::INTELLIGAZE), client_(std::move(client)), client_id_(std::move(client_id)),
-      path_file_(std::move(path_file)), retry_timer_(clock) {}
+      path_file_(std::move(path_file)), retry_timer_(clock) {
+    if (!client_)
+        set_missing_software(_("The IntelliGaze software is not available on this computer."));
+}
 
 void IntelliGazeManager::open() {
     state = GazeManagerState::RUNNING;
-    if (!client_)
+    if (!client_) {
+        g_message("%s", state_string().c_str());
+        tracker_.state = GazeTrackerState::NOT_CONNECTED;
         return;
+    }
     if (!client_->server_running()) {
         const std::optional<Path> server = find_server(path_file_);
         if (!server || !nwin_create_process({*server, "background"})) {
@@ -90,6 +97,8 @@ void IntelliGazeManager::start_data() {
 }
 
 bool IntelliGazeManager::show_state_window(Rect place) {
+    if (!client_)
+        return false;
     status_window_ = Rect{place.x, place.y, place.width, STATUS_WINDOW_HEIGHT};
     update_status_window();
     return true;

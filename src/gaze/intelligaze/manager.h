@@ -15,7 +15,7 @@ public:
     ~IntelliGazeManager() override { stop(); }
 
     GazeTracker& tracker() override { return tracker_; }
-    // Before there is a connection, the window is shown as soon as there is one.
+    // Before there is a connection, the window is shown as soon as there is one. Without the software there is none.
     bool show_state_window(Rect place) override;
     void start_calibration(bool show_results) override;
 
