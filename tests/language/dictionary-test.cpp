@@ -24,6 +24,16 @@ void wait_for(const Dictionary& dictionary) {
     ASSERT_TRUE(test::run_until([&] { return !dictionary.loading(); }));
 }
 
+// The first words of the shipped English list that the text begins, as the dictionary offers them.
+Words english_words(const std::string& text, std::size_t count) {
+    Words words = read_word_file(util_data_filename("dicts/en")).value();
+    std::erase_if(words, [](const std::string& word) { return word.size() < 3; });
+    Words found;
+    WordIndex(words).search(text, found);
+    found.resize(count);
+    return found;
+}
+
 TEST(WordIndex, FindsWhatAScanFindsInTheSameOrder) {
     const Words words = {"gran casa", "Casa", "boca", "cançó", "café",     "caca casa", "l'àvia", "Straße",
                          "col·legi",  "ЁЛКА", "cœur", "ﬁn",    "week-end", "casa",      "+++"};
@@ -47,7 +57,8 @@ TEST(Dictionary, OffersTheUsersUsableLinesBeforeTheLanguages) {
 
     Words found = dictionary.search("");
     found.resize(6);
-    EXPECT_EQ(found, (Words{"waffle", "él", "bad\uFFFD", "walrus", "want", "help"}));
+    const Words english = english_words("", 2);
+    EXPECT_EQ(found, (Words{"waffle", "él", "bad\uFFFD", "walrus", english[0], english[1]}));
 }
 
 TEST(Dictionary, AnAddedWordComesFirstAndTheFileKeepsEveryLine) {
@@ -91,7 +102,7 @@ TEST(Dictionary, AUserFileThatCannotBeReadIsNotReplaced) {
 
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_EQ(dictionary.search("wa").at(0), "waffle");
-    EXPECT_EQ(dictionary.search("wa").at(1), "want");
+    EXPECT_EQ(dictionary.search("wa").at(1), english_words("wa", 1).at(0));
 }
 
 TEST(WordLists, EveryLanguageHasALongListWithoutRepeats) {
