@@ -120,16 +120,17 @@ def translate_words(packages, language, words):
 
 
 def analyse(packages, package, transducer, units):
-    """The first reading that a transducer of the translator gives for each unit: a word to a headword and its
-    tags, or a headword and tags to the other language's. Units that it does not know are left out."""
+    """The readings that a transducer of the translator gives for each unit: a word to headwords and their tags, or
+    a headword and tags to the other language's. Units that it does not know are left out."""
     share = packages.share(package) / "apertium" / package
     flag = "-b" if transducer.endswith("autobil.bin") else "-w"
     output = subprocess.run(["lt-proc", flag, share / transducer], check=True, capture_output=True, text=True,
                             input="".join(f"{unit} .\n" for unit in units)).stdout
     readings = {}
-    for unit, first in re.findall(r"\^([^/$]*)/([^/$]*)", output):
-        if not first.startswith(("*", "@")) and unit != ".":
-            readings.setdefault(unit, first)
+    for unit, found in re.findall(r"\^([^/$]*)/([^$]*)\$", output):
+        known = [reading for reading in found.split("/") if not reading.startswith(("*", "@"))]
+        if known and unit != ".":
+            readings.setdefault(unit, known)
     return readings
 
 
@@ -152,8 +153,6 @@ def held_out(packages, language, kind):
         if language in PAIRS:
             return translate(packages, language, sayings(packages, "es"))
         return None
-    if language == "eu":
-        return halves(training_text(packages, "eu"))[1]
     if language in TRAINING_TEXTS:
         return training_text(packages, language)
     return manual_text(packages, language, held_out=True)
