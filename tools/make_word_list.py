@@ -15,8 +15,8 @@ from collections import Counter, defaultdict
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from word_sources import (Packages, analyse, halves, headword, manual_text, sayings, training_text,  # noqa: E402
-                          translate, translate_words, words_of)
+from word_sources import (Packages, analyse, halves, headword, manual_text, sayings,  # noqa: E402
+                          translate_words, words_of)
 
 MOST_WORDS = 60_000
 
@@ -213,7 +213,6 @@ def borrowed_weights(packages, npm, language, everyday):
     spanish_written = model_counts(packages.root / "usr/share", "es_ES")
     written = mean(
         weights.counted(translated_counts(packages, language, spanish_written)),
-        weights.counted(text_counts(translate(packages, language, training_text(packages, "es")), language)),
         weights.counted(text_counts(manual_text(packages, language, held_out=False), language)))
     return weights, said, written
 
