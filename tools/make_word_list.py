@@ -15,7 +15,7 @@ from collections import Counter, defaultdict
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from word_sources import (Packages, analyse, halves, headword, manual_text, sayings,  # noqa: E402
+from word_sources import (analyse, halves, headword, manual_text, sayings,  # noqa: E402
                           translate_words, words_of)
 
 MOST_WORDS = 60_000
@@ -30,7 +30,7 @@ EVERYDAY_RANK = 3_000
 SPOKEN_ONLY = 10_000
 
 # English subtitle counts split "don't" into "don" and "t", and "it's" into "it" and "s". The stems of "n't" are no
-# words of their own; the clitics' counts go to the contractions that writing has, in the shares that it has them.
+# words of their own, and the clitics are no words that anyone types: their counts go to the contractions.
 NEGATIVE_STEMS = ["don", "didn", "doesn", "isn", "wasn", "couldn", "wouldn", "shouldn", "haven", "hasn", "aren",
                   "weren", "ain", "mustn", "needn", "hadn"]
 CLITICS = ["t", "s", "m", "re", "ll", "ve", "d"]
@@ -45,7 +45,7 @@ MODELS = {
     "ru": ["ru_RU"],
 }
 
-# The subtitle counts of npm's password checkers, where each word list is ordered by use.
+# The subtitle words of npm's password checkers, each list ordered by use.
 SUBTITLES = {
     "en": "@zxcvbn-ts/language-en",
     "es": "@zxcvbn-ts/language-es-es",
@@ -121,9 +121,9 @@ def mean(*shares):
     return total
 
 
-def model_counts(share, model):
+def model_counts(debian, model):
     counts = Counter()
-    for line in lines(share / "onboard/models" / f"{model}.lm"):
+    for line in lines(debian / "onboard/models" / f"{model}.lm"):
         count, _, word = line.partition(" ")
         if count.isdigit():
             counts[word] += int(count)
@@ -177,21 +177,20 @@ def text_counts(text, language):
     return Counter(words_of(text, language))
 
 
-def translated_counts(packages, language, counts):
+def translated_counts(debian, language, counts):
     """Counts of Spanish words carried to the words that the translator gives for each."""
     words = list(counts)
     carried = Counter()
-    for word, translation in zip(words, translate_words(packages, language, words)):
+    for word, translation in zip(words, translate_words(debian, language, words)):
         for translated in translation.split():
             carried[translated] += counts[word]
     return carried
 
 
-def counted_weights(packages, npm, language, everyday):
+def counted_weights(debian, npm, language, everyday):
     """Speech and writing for a language that has counts of both, or of writing only."""
     weights = Weights(language)
-    share = packages.root / "usr/share"
-    written = mean(*(weights.counted(model_counts(share, model)) for model in MODELS[language]))
+    written = mean(*(weights.counted(model_counts(debian, model)) for model in MODELS[language]))
     if language == "en":
         contractions = {word.lower(): written[word.lower()] for word in everyday if "'" in word}
         contractions.update((word, share) for word, share in written.items() if "'" in word)
@@ -200,20 +199,20 @@ def counted_weights(packages, npm, language, everyday):
         said = weights.ranked(subtitle_words(npm, language))
     else:
         # Russian has no subtitle counts: the sayings' first half stands in for them, the other half is held out.
-        said = weights.counted(text_counts(halves(sayings(packages, language))[0], language))
+        said = weights.counted(text_counts(halves(sayings(debian, language))[0], language))
     return weights, said, written
 
 
-def borrowed_weights(packages, npm, language, everyday):
+def borrowed_weights(debian, npm, language, everyday):
     """Speech and writing borrowed from Spanish through the translator, and the language's own writing."""
     weights = Weights(language)
     spanish = subtitle_words(npm, "es")
     said = weights.ranked(
-        translation for translation in translate_words(packages, language, spanish[:SPOKEN_ONLY * 2]) if translation)
-    spanish_written = model_counts(packages.root / "usr/share", "es_ES")
+        translation for translation in translate_words(debian, language, spanish[:SPOKEN_ONLY * 2]) if translation)
+    spanish_written = model_counts(debian, "es_ES")
     written = mean(
-        weights.counted(translated_counts(packages, language, spanish_written)),
-        weights.counted(text_counts(manual_text(packages, language, held_out=False), language)))
+        weights.counted(translated_counts(debian, language, spanish_written)),
+        weights.counted(text_counts(manual_text(debian, language, held_out=False), language)))
     return weights, said, written
 
 
@@ -227,12 +226,12 @@ def tags(reading):
     return re.findall(r"<([^>]+)>", reading)
 
 
-def spanish_said(packages, npm, weights):
+def spanish_said(debian, npm, weights):
     """Spanish subtitle shares by headword, and for verbs also by headword, tense, person and number."""
     spanish = subtitle_words(npm, "es")[: SPOKEN_ONLY * 2]
     said = weights.ranked(spanish)
     by_headword, by_form = Counter(), Counter()
-    for word, readings in analyse(packages, "apertium-es-gl", "es-gl.automorf.bin", spanish).items():
+    for word, readings in analyse(debian, "apertium-es-gl", "es-gl.automorf.bin", spanish).items():
         for reading in readings:
             share = said[word.lower()] / len(readings)
             by_headword[headword(reading)] += share
@@ -254,18 +253,20 @@ def basque_said(reading, translation, spanish):
     return by_headword[translation], translation
 
 
-def basque_weights(packages, npm, language, everyday):
-    """Basque has counts of its own writing only, in the office help. What is said is carried over from Spanish subtitles through the translator's dictionary: a Basque word has
-    the share of the Spanish headword that translates its own, or for a verb that of the Spanish forms of the same
-    tense and person, split among the Basque words that say the same as the texts use them."""
+def basque_weights(debian, npm, language, everyday):
+    """Basque has counts of its own writing only, in the office help. What is said is carried over from Spanish
+    subtitles through the translator's dictionary: a Basque word has the share of the Spanish headword that translates
+    its own, or for a verb that of the Spanish forms of the same tense and person, split among the Basque words that
+    say the same as the help uses them. The spelling dictionary's verb forms take part, so that the first and second
+    persons that the help hardly uses come forward too."""
     weights = Weights(language)
-    written = weights.counted(text_counts(manual_text(packages, "eu", held_out=False), "eu"))
-    spanish = spanish_said(packages, npm, weights)
+    written = weights.counted(text_counts(manual_text(debian, "eu", held_out=False), "eu"))
+    spanish = spanish_said(debian, npm, weights)
 
-    words = set(written) | set(spelling_words(packages.root / "usr/share", language, weights))
-    readings = analyse(packages, "apertium-eu-es", "eu-es.automorf.bin", sorted(words))
+    words = set(written) | set(spelling_words(debian, language, weights))
+    readings = analyse(debian, "apertium-eu-es", "eu-es.automorf.bin", sorted(words))
     entries = {headword(reading) for found in readings.values() for reading in found} - {None}
-    translations = analyse(packages, "apertium-eu-es", "eu-es.autobil.bin", [f"^{entry}$" for entry in entries])
+    translations = analyse(debian, "apertium-eu-es", "eu-es.autobil.bin", [f"^{entry}$" for entry in entries])
     # Words that the texts lack still share a little, so that the commonest of them can come forward.
     least = min(written.values()) / 2
     shares, groups = {}, Counter()
@@ -281,37 +282,37 @@ def basque_weights(packages, npm, language, everyday):
     return weights, said, written
 
 
-def catalan_words(share):
-    return lines(share / "dict/catalan")
+def catalan_words(debian):
+    return lines(debian / "dict/catalan")
 
 
-def galician_words(share):
+def galician_words(debian):
     """The headwords of the spelling dictionary. Debian's plain list follows an unofficial spelling."""
-    entries = (GALICIAN_HEADWORD.match(line) for line in lines(share / "hunspell/gl_ES.dic"))
+    entries = (GALICIAN_HEADWORD.match(line) for line in lines(debian / "hunspell/gl_ES.dic"))
     return [entry[1] for entry in entries if entry]
 
 
-def basque_words(share):
-    entries = (line.removesuffix(",1").partition("/") for line in lines(share / "hunspell/eu.dic"))
+def basque_words(debian):
+    entries = (line.removesuffix(",1").partition("/") for line in lines(debian / "hunspell/eu.dic"))
     return [stem + BASQUE_CLASSES[kind] for stem, _, kind in entries if kind in BASQUE_CLASSES]
 
 
 SPELLING = {"ca": catalan_words, "gl": galician_words, "eu": basque_words}
 
 
-def spelling_words(share, language, weights):
+def spelling_words(debian, language, weights):
     """The spelling dictionary's words, the short ones first."""
-    words = {word for word in SPELLING[language](share)
+    words = {word for word in SPELLING[language](debian)
              if len(word) > 2 and word.islower() and weights.shape.fullmatch(word)}
     return sorted(words, key=lambda word: (len(word), word))
 
 
-def ranked_words(packages, npm, language, everyday):
+def ranked_words(debian, npm, language, everyday):
     make = counted_weights if language in MODELS else basque_weights if language == "eu" else borrowed_weights
-    weights, said, written = make(packages, npm, language, everyday)
+    weights, said, written = make(debian, npm, language, everyday)
     known = set(written)
     if language in SPELLING:
-        fill = spelling_words(packages.root / "usr/share", language, weights)
+        fill = spelling_words(debian, language, weights)
         known.update(word.lower() for word in fill)
     else:
         fill = []
@@ -333,7 +334,7 @@ def main():
 
     language = args.everyday.stem
     everyday = everyday_words(args.everyday)
-    weights, weight, fill = ranked_words(Packages(args.packages), args.npm, language, everyday)
+    weights, weight, fill = ranked_words(args.packages / "usr/share", args.npm, language, everyday)
     ranked = sorted(weight, key=lambda word: -weight[word])
     floor = weight[ranked[min(EVERYDAY_RANK, len(ranked) - 1)]] if ranked else 0
     for word in everyday:

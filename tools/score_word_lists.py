@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Scores the word lists on texts that none of them is ranked from, and prints a table of the figures.
 
-Each figure is the share of a text's words, of three letters or more, that are among the first five predictions
-after their first three letters, as a share of what a list ordered by the text's own frequencies reaches there.
+Each figure is the debian of a text's words, of three letters or more, that are among the first five predictions
+after their first three letters, as a debian of what a list ordered by the text's own frequencies reaches there.
 """
 
 import argparse
@@ -12,15 +12,15 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from word_sources import HELD_OUT, Packages, held_out, words_of  # noqa: E402
+from word_sources import HELD_OUT, held_out, words_of  # noqa: E402
 
 LANGUAGES = ["en", "es", "fr", "it", "ru", "pt", "ca", "eu", "gl"]
 
 
 def score(program, word_list, text_file):
     output = subprocess.run([program, word_list, text_file], check=True, capture_output=True, text=True).stdout
-    words, share, limit = output.split()
-    return int(words), float(share), float(limit)
+    words, debian, limit = output.split()
+    return int(words), float(debian), float(limit)
 
 
 def main():
@@ -31,12 +31,12 @@ def main():
     parser.add_argument("lists", type=Path, nargs="+", help="folders of word lists, named by the languages' codes")
     args = parser.parse_args()
 
-    packages = Packages(args.packages)
+    debian = args.packages / "usr/share"
     args.texts.mkdir(parents=True, exist_ok=True)
     print(f"{'':5}{'text':14}{'words':>8}{'limit':>7}  " + "".join(f"{folder.name:>12}" for folder in args.lists))
     for language in LANGUAGES:
         for kind in HELD_OUT:
-            text = held_out(packages, language, kind)
+            text = held_out(debian, language, kind)
             if text is None:
                 continue
             text_file = args.texts / f"{language}-{kind}.txt"

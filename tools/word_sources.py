@@ -1,4 +1,7 @@
-"""The texts and word counts of Debian's and npm's packages that the word lists are made and scored from."""
+"""The texts and word counts of Debian's and npm's packages that the word lists are made and scored from.
+
+Each function takes the folder that stands for "/usr/share" of the unpacked Debian packages.
+"""
 
 import re
 import shlex
@@ -16,25 +19,6 @@ def words_of(text, language):
     return shape.findall(text.replace("’", "'"))
 
 
-class Packages:
-    """Debian packages unpacked into one folder that stands for their "/", each once, as the build does."""
-
-    def __init__(self, root):
-        self.root = Path(root)
-
-    def share(self, package):
-        marker = self.root.parent / f"{package}.unpacked"
-        if not marker.exists():
-            folder = self.root.parent
-            subprocess.run(["apt-get", "-qq", "-o", "APT::Sandbox::User=root", "download", package], cwd=folder,
-                           check=True)
-            for archive in folder.glob(f"{package}_*.deb"):
-                subprocess.run(["dpkg-deb", "-x", archive, self.root], check=True)
-                archive.unlink()
-            marker.touch()
-        return self.root / "usr/share"
-
-
 def read(path):
     return Path(path).read_text(encoding="utf-8", errors="replace")
 
@@ -46,8 +30,8 @@ TRAINING_TEXTS = {
 }
 
 
-def training_text(packages, language):
-    return read(packages.share("dasher-data") / f"dasher/training_{TRAINING_TEXTS[language]}.txt")
+def training_text(debian, language):
+    return read(debian / f"dasher/training_{TRAINING_TEXTS[language]}.txt")
 
 
 def halves(text):
@@ -59,9 +43,9 @@ def halves(text):
 ENGLISH = re.compile(r"\b(?:the|and|of|is|you|this|with|that|are|to)\b")
 
 
-def manual_text(packages, language, held_out):
+def manual_text(debian, language, held_out):
     """The office suite's help, without the paragraphs left untranslated. One page in five is held out."""
-    help_folder = packages.share(f"libreoffice-help-{language}") / f"libreoffice/help/{language}/text"
+    help_folder = debian / f"libreoffice/help/{language}/text"
     pages = sorted(help_folder.rglob("*.html"))
     paragraphs = []
     for place, page in enumerate(pages):
@@ -86,9 +70,9 @@ SAYINGS = {
 }
 
 
-def sayings(packages, language):
-    package, patterns = SAYINGS[language]
-    folder = packages.share(package) / "games/fortunes"
+def sayings(debian, language):
+    _, patterns = SAYINGS[language]
+    folder = debian / "games/fortunes"
     files = sorted({path for pattern in patterns for path in folder.glob(pattern)
                     if path.is_file() and path.suffix not in (".dat", ".u8")})
     # A saying's source is signed below it, and would count its author's name as a word said.
@@ -100,32 +84,30 @@ def sayings(packages, language):
 PAIRS = {"gl": ("apertium-es-gl", "es-gl"), "ca": ("apertium-spa-cat", "spa-cat")}
 
 
-def translate(packages, language, text):
+def translate(debian, language, text):
     """The text in the language, as the translator writes it, less the words that it does not know."""
-    package, mode = PAIRS[language]
-    share = packages.share(package)
-    command = (share / f"apertium/modes/{mode}.mode").read_text().strip()
-    command = command.replace("/usr/share/apertium", shlex.quote(str(share / "apertium")))
+    _, mode = PAIRS[language]
+    command = (debian / f"apertium/modes/{mode}.mode").read_text().strip()
+    command = command.replace("/usr/share/apertium", shlex.quote(str(debian / "apertium")))
     command = command.replace("$1", "-g").replace("$2", "")
     output = subprocess.run(f"apertium-destxt | {command} | apertium-retxt", shell=True, check=True, input=text,
                             capture_output=True, text=True).stdout
     return re.sub(r"[*#@]\S*", "", output)
 
 
-def translate_words(packages, language, words):
+def translate_words(debian, language, words):
     """Each word on its own, in the order given: one translation for each, of one or more words or none."""
-    output = translate(packages, language, "".join(f"{word} .\n" for word in words))
+    output = translate(debian, language, "".join(f"{word} .\n" for word in words))
     translations = [line.removesuffix(".").strip() for line in output.split("\n")]
     return translations[: len(words)] if len(translations) >= len(words) else [""] * len(words)
 
 
-def analyse(packages, package, transducer, units):
+def analyse(debian, package, transducer, units):
     """The readings that a transducer of the translator gives for each unit: a word to headwords and their tags, or
     a headword and tags to the other language's. Units that it does not know are left out."""
-    share = packages.share(package) / "apertium" / package
     flag = "-b" if transducer.endswith("autobil.bin") else "-w"
-    output = subprocess.run(["lt-proc", flag, share / transducer], check=True, capture_output=True, text=True,
-                            input="".join(f"{unit} .\n" for unit in units)).stdout
+    output = subprocess.run(["lt-proc", flag, debian / "apertium" / package / transducer], check=True,
+                            capture_output=True, text=True, input="".join(f"{unit} .\n" for unit in units)).stdout
     readings = {}
     for unit, found in re.findall(r"\^([^/$]*)/([^$]*)\$", output):
         known = [reading for reading in found.split("/") if not reading.startswith(("*", "@"))]
@@ -143,16 +125,16 @@ def headword(reading):
 HELD_OUT = ["conversation", "written"]
 
 
-def held_out(packages, language, kind):
+def held_out(debian, language, kind):
     """The text that a language's list is scored on, which none of the lists is made from, or None."""
     if kind == "conversation":
         if language == "ru":
-            return halves(sayings(packages, language))[1]
+            return halves(sayings(debian, language))[1]
         if language in SAYINGS:
-            return sayings(packages, language)
+            return sayings(debian, language)
         if language in PAIRS:
-            return translate(packages, language, sayings(packages, "es"))
+            return translate(debian, language, sayings(debian, "es"))
         return None
     if language in TRAINING_TEXTS:
-        return training_text(packages, language)
-    return manual_text(packages, language, held_out=True)
+        return training_text(debian, language)
+    return manual_text(debian, language, held_out=True)
