@@ -11,11 +11,13 @@ from pathlib import Path
 WORD = re.compile(r"[^\W\d_]+")
 ENGLISH_WORD = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
 CATALAN_WORD = re.compile(r"[^\W\d_]+(?:·[^\W\d_]+)*")
+# Russian texts quote names of programs and markup in Latin letters, which are no Russian words.
+RUSSIAN_WORD = re.compile(r"[а-яёА-ЯЁ]+")
 
 
 def words_of(text, language):
     """The words of a running text as they are spelled. Only English keeps a word and its clitic together."""
-    shape = {"en": ENGLISH_WORD, "ca": CATALAN_WORD}.get(language, WORD)
+    shape = {"en": ENGLISH_WORD, "ca": CATALAN_WORD, "ru": RUSSIAN_WORD}.get(language, WORD)
     return shape.findall(text.replace("’", "'"))
 
 
