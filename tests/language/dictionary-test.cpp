@@ -5,8 +5,10 @@
 #include "support/main-loop.h"
 #include "support/run-tests.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace koralu {
@@ -22,6 +24,16 @@ Path user_file(const char* name, std::string_view contents) {
 
 void wait_for(const Dictionary& dictionary) {
     ASSERT_TRUE(test::run_until([&] { return !dictionary.loading(); }));
+}
+
+// The first words of the shipped English list that the text begins, as the dictionary offers them.
+Words english_words(const std::string& text, std::size_t count) {
+    Words words = read_word_file(util_data_filename("dicts/en")).value();
+    std::erase_if(words, [](const std::string& word) { return word.size() < 3; });
+    Words found;
+    WordIndex(words).search(text, found);
+    found.resize(count);
+    return found;
 }
 
 TEST(WordIndex, FindsWhatAScanFindsInTheSameOrder) {
@@ -47,7 +59,8 @@ TEST(Dictionary, OffersTheUsersUsableLinesBeforeTheLanguages) {
 
     Words found = dictionary.search("");
     found.resize(6);
-    EXPECT_EQ(found, (Words{"waffle", "él", "bad\uFFFD", "walrus", "want", "help"}));
+    const Words english = english_words("", 2);
+    EXPECT_EQ(found, (Words{"waffle", "él", "bad\uFFFD", "walrus", english[0], english[1]}));
 }
 
 TEST(Dictionary, AnAddedWordComesFirstAndTheFileKeepsEveryLine) {
@@ -98,7 +111,34 @@ TEST(Dictionary, AUserFileThatCannotBeReadIsNotReplaced) {
 
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_EQ(dictionary.search("wa").at(0), "waffle");
-    EXPECT_EQ(dictionary.search("wa").at(1), "want");
+    EXPECT_EQ(dictionary.search("wa").at(1), english_words("wa", 1).at(0));
+}
+
+// Words that are said all the time, everyday words a user needs, and the inflected forms that people type: each must
+// be among the first five predictions once its first three letters are typed.
+TEST(WordLists, OfferTheWordsMostSaidAfterThreeLetters) {
+    const std::map<std::string, Words> said = {
+        {"en", {"the", "you", "what", "want", "don't", "I'm", "hungry", "toilet", "pain", "please"}},
+        {"es", {"que", "quiero", "tengo", "estoy", "gracias", "hambre", "baño", "dolor", "ayuda"}},
+        {"fr", {"pas", "vous", "veux", "merci", "toilettes", "aide"}},
+        {"it", {"non", "sono", "voglio", "grazie", "fame", "bagno", "aiuto"}},
+        {"ru", {"что", "хочу", "спасибо", "туалет", "помощь"}},
+        {"pt", {"não", "você", "quero", "obrigado", "fome", "banheiro", "ajuda"}},
+        {"ca", {"que", "vull", "estic", "tinc", "gràcies", "gana", "lavabo", "ajuda", "amb", "del"}},
+        {"eu", {"nahi", "dut", "naiz", "dago", "dira", "gose", "laguntza"}},
+        {"gl", {"que", "quero", "estou", "teño", "grazas", "fame", "unha", "axuda", "pola"}},
+    };
+    for (const auto& [code, words] : said) {
+        Words list = read_word_file(util_data_filename("dicts") / code).value();
+        std::erase_if(list, [](const std::string& word) { return word.size() < 3; });
+        const WordIndex index(std::move(list));
+        for (const std::string& word : words) {
+            Words offered;
+            index.search(std::string(word, 0, g_utf8_offset_to_pointer(word.c_str(), 3) - word.c_str()), offered);
+            offered.resize(std::min<std::size_t>(offered.size(), 5));
+            EXPECT_THAT(offered, testing::Contains(word)) << code;
+        }
+    }
 }
 
 TEST(WordLists, EveryLanguageHasALongListWithoutRepeats) {

@@ -1,0 +1,142 @@
+"""The texts and word counts of Debian's and npm's packages that the word lists are made and scored from.
+
+Each function takes the folder that stands for "/usr/share" of the unpacked Debian packages.
+"""
+
+import re
+import shlex
+import subprocess
+from pathlib import Path
+
+WORD = re.compile(r"[^\W\d_]+")
+ENGLISH_WORD = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
+CATALAN_WORD = re.compile(r"[^\W\d_]+(?:·[^\W\d_]+)*")
+# Russian texts quote names of programs and markup in Latin letters, which are no Russian words.
+RUSSIAN_WORD = re.compile(r"[а-яёА-ЯЁ]+")
+
+
+def words_of(text, language):
+    """The words of a running text as they are spelled. Only English keeps a word and its clitic together."""
+    shape = {"en": ENGLISH_WORD, "ca": CATALAN_WORD, "ru": RUSSIAN_WORD}.get(language, WORD)
+    return shape.findall(text.replace("’", "'"))
+
+
+def read(path):
+    return Path(path).read_text(encoding="utf-8", errors="replace")
+
+
+# The running texts of the predictive keyboard's data, one a language.
+TRAINING_TEXTS = {
+    "en": "english_GB", "es": "spanish_ES", "fr": "french_FR", "it": "italian_IT", "ru": "russian_RU",
+    "pt": "portuguese_BR", "eu": "basque_ES",
+}
+
+
+def training_text(debian, language):
+    return read(debian / f"dasher/training_{TRAINING_TEXTS[language]}.txt")
+
+
+def halves(text):
+    lines = text.splitlines()
+    return "\n".join(lines[: len(lines) // 2]), "\n".join(lines[len(lines) // 2:])
+
+
+# Paragraphs of a translated manual that were left in English.
+ENGLISH = re.compile(r"\b(?:the|and|of|is|you|this|with|that|are|to)\b")
+
+
+def manual_text(debian, language, held_out):
+    """The office suite's help, without the paragraphs left untranslated. One page in five is held out."""
+    help_folder = debian / f"libreoffice/help/{language}/text"
+    pages = sorted(help_folder.rglob("*.html"))
+    paragraphs = []
+    for place, page in enumerate(pages):
+        if (place % 5 == 4) != held_out:
+            continue
+        html = re.sub(r"(?s)<(script|style|header|nav|footer)\b.*?</\1>", " ", read(page))
+        for paragraph in re.findall(r"(?s)<p\b[^>]*>(.*?)</p>", html):
+            paragraph = re.sub(r"<[^>]+>", " ", paragraph)
+            if len(ENGLISH.findall(paragraph.lower())) * 20 <= len(WORD.findall(paragraph)):
+                paragraphs.append(paragraph)
+    return "\n".join(paragraphs)
+
+
+# Sayings and jokes, much of them dialogue: the nearest to conversation that the packages hold.
+SAYINGS = {
+    "en": ("fortunes", ["people", "men-women", "kids", "love", "pets", "humorists", "platitudes", "wisdom", "work",
+                        "food", "family", "miscellaneous", "education", "sports"]),
+    "es": ("fortunes-es", ["es/*.fortunes"]),
+    "it": ("fortunes-it", ["it/*", "italia", "luttazzi", "paolotedeschi"]),
+    "ru": ("fortunes-ru", ["ru/*"]),
+    "pt": ("fortunes-br", ["brasil"]),
+}
+
+
+def sayings(debian, language):
+    _, patterns = SAYINGS[language]
+    folder = debian / "games/fortunes"
+    files = sorted({path for pattern in patterns for path in folder.glob(pattern)
+                    if path.is_file() and path.suffix not in (".dat", ".u8")})
+    # A saying's source is signed below it, and would count its author's name as a word said.
+    signed = re.compile(r"(?m)^\s*(?:--|—|-- ).*$")
+    return "\n".join(signed.sub("", read(path)).replace("\n%\n", "\n\n") for path in files)
+
+
+# Spanish texts carried into a neighbour by the machine translator's language pairs.
+PAIRS = {"gl": ("apertium-es-gl", "es-gl"), "ca": ("apertium-spa-cat", "spa-cat")}
+
+
+def translate(debian, language, text):
+    """The text in the language, as the translator writes it, less the words that it does not know."""
+    _, mode = PAIRS[language]
+    command = (debian / f"apertium/modes/{mode}.mode").read_text().strip()
+    command = command.replace("/usr/share/apertium", shlex.quote(str(debian / "apertium")))
+    command = command.replace("$1", "-g").replace("$2", "")
+    output = subprocess.run(f"apertium-destxt | {command} | apertium-retxt", shell=True, check=True, input=text,
+                            capture_output=True, text=True).stdout
+    return re.sub(r"[*#@]\S*", "", output)
+
+
+def translate_words(debian, language, words):
+    """Each word on its own, in the order given: one translation for each, of one or more words or none."""
+    output = translate(debian, language, "".join(f"{word} .\n" for word in words))
+    translations = [line.removesuffix(".").strip() for line in output.split("\n")]
+    return translations[: len(words)] if len(translations) >= len(words) else [""] * len(words)
+
+
+def analyse(debian, package, transducer, units):
+    """The readings that a transducer of the translator gives for each unit: a word to headwords and their tags, or
+    a headword and tags to the other language's. Units that it does not know are left out."""
+    flag = "-b" if transducer.endswith("autobil.bin") else "-w"
+    output = subprocess.run(["lt-proc", flag, debian / "apertium" / package / transducer], check=True,
+                            capture_output=True, text=True, input="".join(f"{unit} .\n" for unit in units)).stdout
+    readings = {}
+    for unit, found in re.findall(r"\^([^/$]*)/([^$]*)\$", output):
+        known = [reading for reading in found.split("/") if not reading.startswith(("*", "@"))]
+        if known and unit != ".":
+            readings.setdefault(unit, known)
+    return readings
+
+
+def headword(reading):
+    """The headword of a reading, with its word class, as the bilingual dictionary looks it up."""
+    match = re.match(r"[^<+]*<[^>]*>", reading)
+    return match[0] if match else None
+
+
+HELD_OUT = ["conversation", "written"]
+
+
+def held_out(debian, language, kind):
+    """The text that a language's list is scored on, which none of the lists is made from, or None."""
+    if kind == "conversation":
+        if language == "ru":
+            return halves(sayings(debian, language))[1]
+        if language in SAYINGS:
+            return sayings(debian, language)
+        if language in PAIRS:
+            return translate(debian, language, sayings(debian, "es"))
+        return None
+    if language in TRAINING_TEXTS:
+        return training_text(debian, language)
+    return manual_text(debian, language, held_out=True)
