@@ -1,6 +1,7 @@
 #include "base/key-file.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace koralu {
 namespace {
@@ -120,6 +121,38 @@ void KeyFile::set_string_list(Name group, Name key, const std::vector<std::strin
 
 void KeyFile::remove_key(Name group, Name key) {
     g_key_file_remove_key(file_.get(), group.c_str(), key.c_str(), nullptr);
+}
+
+NumberedGroups::NumberedGroups(const KeyFile& file) {
+    for (const std::string& group : file.groups()) {
+        ++n_groups_;
+        // As `numbered_group` writes it: digits at the end, without a leading zero.
+        const std::size_t digits = group.size() - (group.find_last_not_of("0123456789") + 1);
+        const std::size_t start = group.size() - digits;
+        if (digits == 0 || digits > 9 || group[start] == '0')
+            continue;
+        numbers_[group.substr(0, start)].push_back(std::stoi(group.substr(start)));
+    }
+    for (auto& [kind, numbers] : numbers_)
+        std::ranges::sort(numbers);
+}
+
+std::span<const int> NumberedGroups::present(const std::string& kind, int count) const {
+    const auto found = numbers_.find(kind);
+    if (found == numbers_.end())
+        return {};
+    const std::vector<int>& numbers = found->second;
+    return {numbers.begin(), std::ranges::upper_bound(numbers, count)};
+}
+
+std::vector<int> NumberedGroups::listed(const std::string& kind, int count) const {
+    if (count < 0 || std::size_t(count) > n_groups_) {
+        const auto numbers = present(kind, count);
+        return {numbers.begin(), numbers.end()};
+    }
+    std::vector<int> all(count);
+    std::iota(all.begin(), all.end(), 1);
+    return all;
 }
 
 } // namespace koralu

@@ -6,6 +6,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <span>
+#include <unordered_map>
 
 namespace koralu {
 
@@ -51,5 +53,24 @@ private:
 inline std::string numbered_group(const std::string& kind, std::size_t number) {
     return kind + std::to_string(number);
 }
+
+// The numbered groups that a file holds, found in one pass. A count that a file stores then costs nothing for the
+// numbers that have no group, however large it is.
+class NumberedGroups {
+public:
+    explicit NumberedGroups(const KeyFile& file);
+
+    // The numbers from 1 to `count` that have a group of the kind, in order.
+    std::span<const int> present(const std::string& kind, int count) const;
+    // Where a missing group stands for an item with no keys: all numbers from 1 to `count`. But a count beyond the
+    // file's number of groups is not believed, and then only the numbers that have a group are listed.
+    std::vector<int> listed(const std::string& kind, int count) const;
+    // Of all kinds, and of none.
+    std::size_t n_groups() const { return n_groups_; }
+
+private:
+    std::unordered_map<std::string, std::vector<int>> numbers_; // Sorted, by kind.
+    std::size_t n_groups_ = 0;
+};
 
 } // namespace koralu

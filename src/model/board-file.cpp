@@ -22,10 +22,9 @@ std::uint64_t most_resource_bytes(std::size_t archive_size) {
 } // namespace
 
 void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture) {
-    // A picture that the installation has lost is no reason to refuse to save the board.
-    if (!picture || (!picture->media().folder && !file_exists(picture->media().file)))
+    if (!picture)
         return;
-    const std::string name = add_resource(picture->media());
+    const std::string name = add_resource(picture->media(), at);
     key_file.set_string(at.group, at.key, name);
     key_file.set_string(at.group, at.key + "_id", name);
 }
@@ -33,7 +32,7 @@ void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optio
 void BoardBoardFile::add_resource_sound(const FieldPlace& at, const std::optional<Sound>& sound) {
     if (!sound)
         return;
-    key_file.set_string(at.group, at.key, add_resource(sound->media()));
+    key_file.set_string(at.group, at.key, add_resource(sound->media(), at));
     key_file.set_string(at.group, at.key + "_src_filename", sound->src_filename());
     key_file.set_bool(at.group, at.key + "_is_recording", sound->is_recording());
 }
@@ -51,16 +50,27 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
                  key_file.get_bool(at.group, at.key + "_is_recording", false));
 }
 
-std::string BoardBoardFile::add_resource(const MediaFile& media) {
-    const Path& holder = resources_.try_emplace(media.id, media).first->second.file;
-    if (holder == media.file)
-        return media.id;
+std::string BoardBoardFile::add_resource(const MediaFile& media, const FieldPlace& at) {
+    const std::string name = [&] {
+        const Path& holder = resources_.try_emplace(media.id, media).first->second.file;
+        if (holder == media.file)
+            return media.id;
+        // Media from different boards or libraries can share an id without being the same.
+        const auto bytes = read_file(media.file);
+        if (bytes == read_file(holder))
+            return media.id;
+        return resources_.try_emplace(content_id(bytes.value_or("")), media).first->first;
+    }();
+    uses_[name].push_back(at);
+    return name;
+}
 
-    // Media from different boards or libraries can share an id without being the same.
-    const auto bytes = read_file(media.file);
-    if (bytes == read_file(holder))
-        return media.id;
-    return resources_.try_emplace(content_id(bytes.value_or("")), media).first->first;
+void BoardBoardFile::leave_out(const std::string& name) {
+    for (const FieldPlace& at : uses_[name]) {
+        for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
+            key_file.remove_key(at.group, at.key + suffix);
+        lost_.push_back(at);
+    }
 }
 
 const MediaFile* BoardBoardFile::get_resource(const FieldPlace& at) const {
@@ -68,24 +78,35 @@ const MediaFile* BoardBoardFile::get_resource(const FieldPlace& at) const {
     return found != resources_.end() ? &found->second : nullptr;
 }
 
-BoardResult BoardBoardFile::save_to_zip(std::string& archive) const {
+const NumberedGroups& BoardBoardFile::numbered_groups() const {
+    if (!numbered_groups_)
+        numbered_groups_.emplace(key_file);
+    return *numbered_groups_;
+}
+
+BoardResult BoardBoardFile::save_to_zip(std::string& archive) {
+    // On a device that runs for weeks, the system's cleaner of old temporary files may have taken some. The rest of
+    // the board is worth more than they were.
+    lost_.clear();
+    std::vector<std::pair<std::string, std::string>> stored;
+    std::uint64_t resource_bytes = 0;
+    for (const auto& [name, media] : resources_) {
+        if (auto bytes = read_file(media.file)) {
+            resource_bytes += bytes->size();
+            stored.emplace_back(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
+        } else {
+            leave_out(name);
+        }
+    }
+
     std::string text = key_file.to_data();
     if (text.size() > LARGEST_KEY_FILE)
         return BoardResult::IO_ERROR;
-
     ZipWriter zip;
     zip.add_file(KEY_FILE_ENTRY, std::move(text));
     zip.add_folder(std::string(RESOURCE_PREFIX));
-    std::uint64_t resource_bytes = 0;
-    for (const auto& [name, media] : resources_) {
-        auto bytes = read_file(media.file);
-        if (!bytes) {
-            g_warning("Could not read %s", media.file.c_str());
-            return BoardResult::IO_ERROR;
-        }
-        resource_bytes += bytes->size();
-        zip.add_file(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
-    }
+    for (auto& [entry, bytes] : stored)
+        zip.add_file(entry, std::move(bytes));
 
     auto packed = zip.to_bytes();
     if (!packed)

@@ -30,16 +30,26 @@ public:
     std::optional<Picture> get_resource_picture(const FieldPlace& at) const;
     std::optional<Sound> get_resource_sound(const FieldPlace& at) const;
 
-    // Fails rather than make an archive that lacks some medium, or that could not be loaded again.
-    [[nodiscard]] BoardResult save_to_zip(std::string& archive) const;
+    // A picture or sound whose file has gone is left out, keys and all, and its places are told by `lost`. Fails
+    // rather than make an archive that could not be loaded again.
+    [[nodiscard]] BoardResult save_to_zip(std::string& archive);
+    // The places of the pictures and sounds that the last `save_to_zip` left out.
+    const std::vector<FieldPlace>& lost() const { return lost_; }
     // Extracts the resources into `folder`.
     [[nodiscard]] BoardResult load_from_zip(std::string_view archive, const std::shared_ptr<MediaFolder>& folder);
 
+    // Of `key_file`, which is not to change once it is being read.
+    const NumberedGroups& numbered_groups() const;
+
 private:
-    std::string add_resource(const MediaFile& media);
+    std::string add_resource(const MediaFile& media, const FieldPlace& at);
+    void leave_out(const std::string& name);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
     std::map<std::string, MediaFile> resources_; // By their names in the archive.
+    std::map<std::string, std::vector<FieldPlace>> uses_;
+    std::vector<FieldPlace> lost_;
+    mutable std::optional<NumberedGroups> numbered_groups_;
 };
 
 // These let `each_field` list pictures and sounds beside plain values.
