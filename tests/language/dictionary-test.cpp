@@ -92,6 +92,7 @@ TEST(Dictionary, AUserFileThatCannotBeReadIsNotReplaced) {
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_EQ(dictionary.search("wa").at(0), "waffle");
     EXPECT_EQ(dictionary.search("wa").at(1), "want");
+    EXPECT_EQ(test::take_warnings(), std::vector{"The new word was not saved in " + file.string()});
 }
 
 TEST(WordLists, EveryLanguageHasALongListWithoutRepeats) {
