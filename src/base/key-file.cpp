@@ -65,6 +65,16 @@ std::vector<std::string> KeyFile::groups() const {
     return take_strings(g_key_file_get_groups(file_.get(), nullptr));
 }
 
+std::size_t KeyFile::n_groups() const {
+    gsize count = 0;
+    g_strfreev(g_key_file_get_groups(file_.get(), &count));
+    return count;
+}
+
+std::vector<std::string> KeyFile::keys(Name group) const {
+    return take_strings(g_key_file_get_keys(file_.get(), group.c_str(), nullptr, nullptr));
+}
+
 int KeyFile::get_int(Name group, Name key, int fallback) const {
     return get(g_key_file_get_integer, file_.get(), group, key, fallback);
 }
@@ -125,7 +135,6 @@ void KeyFile::remove_key(Name group, Name key) {
 
 NumberedGroups::NumberedGroups(const KeyFile& file) {
     for (const std::string& group : file.groups()) {
-        ++n_groups_;
         // As `numbered_group` writes it: digits at the end, without a leading zero.
         const std::size_t digits = group.size() - (group.find_last_not_of("0123456789") + 1);
         const std::size_t start = group.size() - digits;
@@ -145,9 +154,10 @@ std::span<const int> NumberedGroups::present(const std::string& kind, int count)
     return {numbers.begin(), std::ranges::upper_bound(numbers, count)};
 }
 
-std::vector<int> NumberedGroups::listed(const std::string& kind, int count) const {
-    if (count < 0 || std::size_t(count) > n_groups_) {
-        const auto numbers = present(kind, count);
+std::vector<int> listed_numbers(const KeyFile& file, const std::string& kind, int count) {
+    if (count < 0 || std::size_t(count) > file.n_groups()) {
+        const NumberedGroups groups(file);
+        const auto numbers = groups.present(kind, count);
         return {numbers.begin(), numbers.end()};
     }
     std::vector<int> all(count);

@@ -28,6 +28,8 @@ public:
     bool has_group(Name group) const;
     bool has_key(Name group, Name key) const;
     std::vector<std::string> groups() const;
+    std::size_t n_groups() const;
+    std::vector<std::string> keys(Name group) const;
 
     int get_int(Name group, Name key, int fallback) const;
     std::int64_t get_int64(Name group, Name key, std::int64_t fallback) const;
@@ -62,15 +64,13 @@ public:
 
     // The numbers from 1 to `count` that have a group of the kind, in order.
     std::span<const int> present(const std::string& kind, int count) const;
-    // Where a missing group stands for an item with no keys: all numbers from 1 to `count`. But a count beyond the
-    // file's number of groups is not believed, and then only the numbers that have a group are listed.
-    std::vector<int> listed(const std::string& kind, int count) const;
-    // Of all kinds, and of none.
-    std::size_t n_groups() const { return n_groups_; }
 
 private:
     std::unordered_map<std::string, std::vector<int>> numbers_; // Sorted, by kind.
-    std::size_t n_groups_ = 0;
 };
+
+// Where a missing group stands for an item with no keys: the numbers from 1 to `count`. But a count beyond the file's
+// number of groups is not believed, and then only the numbers that have a group are listed.
+std::vector<int> listed_numbers(const KeyFile& file, const std::string& kind, int count);
 
 } // namespace koralu

@@ -24,7 +24,7 @@ std::uint64_t most_resource_bytes(std::size_t archive_size) {
 void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture) {
     if (!picture)
         return;
-    const std::string name = add_resource(picture->media(), at);
+    const std::string name = add_resource(picture->media());
     key_file.set_string(at.group, at.key, name);
     key_file.set_string(at.group, at.key + "_id", name);
 }
@@ -32,7 +32,7 @@ void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optio
 void BoardBoardFile::add_resource_sound(const FieldPlace& at, const std::optional<Sound>& sound) {
     if (!sound)
         return;
-    key_file.set_string(at.group, at.key, add_resource(sound->media(), at));
+    key_file.set_string(at.group, at.key, add_resource(sound->media()));
     key_file.set_string(at.group, at.key + "_src_filename", sound->src_filename());
     key_file.set_bool(at.group, at.key + "_is_recording", sound->is_recording());
 }
@@ -50,27 +50,32 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
                  key_file.get_bool(at.group, at.key + "_is_recording", false));
 }
 
-std::string BoardBoardFile::add_resource(const MediaFile& media, const FieldPlace& at) {
-    const std::string name = [&] {
-        const Path& holder = resources_.try_emplace(media.id, media).first->second.file;
-        if (holder == media.file)
-            return media.id;
-        // Media from different boards or libraries can share an id without being the same.
-        const auto bytes = read_file(media.file);
-        if (bytes == read_file(holder))
-            return media.id;
-        return resources_.try_emplace(content_id(bytes.value_or("")), media).first->first;
-    }();
-    uses_[name].push_back(at);
-    return name;
+std::string BoardBoardFile::add_resource(const MediaFile& media) {
+    const Path& holder = resources_.try_emplace(media.id, media).first->second.file;
+    if (holder == media.file)
+        return media.id;
+
+    // Media from different boards or libraries can share an id without being the same.
+    const auto bytes = read_file(media.file);
+    if (bytes == read_file(holder))
+        return media.id;
+    return resources_.try_emplace(content_id(bytes.value_or("")), media).first->first;
 }
 
-void BoardBoardFile::leave_out(const std::string& name) {
-    for (const FieldPlace& at : uses_[name]) {
-        for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
-            key_file.remove_key(at.group, at.key + suffix);
-        lost_.push_back(at);
-    }
+// The keys that name a resource are found only when it is lost, which is seldom: a picture's key has its "_id" beside
+// it, and a sound's its "_src_filename".
+void BoardBoardFile::leave_out(const std::set<std::string>& names) {
+    for (const std::string& group : key_file.groups())
+        for (const std::string& key : key_file.keys(group)) {
+            const bool names_it =
+                names.contains(key_file.get_string(group, key)) &&
+                (key_file.has_key(group, key + "_id") || key_file.has_key(group, key + "_src_filename"));
+            if (!names_it)
+                continue;
+            for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
+                key_file.remove_key(group, key + suffix);
+            lost_.push_back({group, key});
+        }
 }
 
 const MediaFile* BoardBoardFile::get_resource(const FieldPlace& at) const {
@@ -78,10 +83,21 @@ const MediaFile* BoardBoardFile::get_resource(const FieldPlace& at) const {
     return found != resources_.end() ? &found->second : nullptr;
 }
 
-const NumberedGroups& BoardBoardFile::numbered_groups() const {
-    if (!numbered_groups_)
-        numbered_groups_.emplace(key_file);
-    return *numbered_groups_;
+std::vector<int> BoardBoardFile::numbers_present(const std::string& kind, int count) const {
+    std::vector<int> numbers;
+    for (int number = 1; number <= count; ++number) {
+        if (misses_left_ == 0) {
+            if (!numbered_groups_)
+                numbered_groups_.emplace(key_file);
+            const auto present = numbered_groups_->present(kind, count);
+            return {present.begin(), present.end()};
+        }
+        if (key_file.has_group(numbered_group(kind, number)))
+            numbers.push_back(number);
+        else
+            --misses_left_;
+    }
+    return numbers;
 }
 
 BoardResult BoardBoardFile::save_to_zip(std::string& archive) {
@@ -89,15 +105,18 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive) {
     // the board is worth more than they were.
     lost_.clear();
     std::vector<std::pair<std::string, std::string>> stored;
+    std::set<std::string> gone;
     std::uint64_t resource_bytes = 0;
     for (const auto& [name, media] : resources_) {
         if (auto bytes = read_file(media.file)) {
             resource_bytes += bytes->size();
             stored.emplace_back(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
         } else {
-            leave_out(name);
+            gone.insert(name);
         }
     }
+    if (!gone.empty())
+        leave_out(gone);
 
     std::string text = key_file.to_data();
     if (text.size() > LARGEST_KEY_FILE)

@@ -6,6 +6,7 @@
 #include "model/sound.h"
 
 #include <map>
+#include <set>
 
 namespace koralu {
 
@@ -38,17 +39,20 @@ public:
     // Extracts the resources into `folder`.
     [[nodiscard]] BoardResult load_from_zip(std::string_view archive, const std::shared_ptr<MediaFolder>& folder);
 
-    // Of `key_file`, which is not to change once it is being read.
-    const NumberedGroups& numbered_groups() const;
+    // The numbers from 1 to `count` that have a group of the kind, in order. `key_file` is not to change once it
+    // is being read.
+    std::vector<int> numbers_present(const std::string& kind, int count) const;
 
 private:
-    std::string add_resource(const MediaFile& media, const FieldPlace& at);
-    void leave_out(const std::string& name);
+    std::string add_resource(const MediaFile& media);
+    void leave_out(const std::set<std::string>& names);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
     std::map<std::string, MediaFile> resources_; // By their names in the archive.
-    std::map<std::string, std::vector<FieldPlace>> uses_;
     std::vector<FieldPlace> lost_;
+    // A count is followed group by group until so many numbers have had none; from then on the groups are found in
+    // one pass, and a count that no file could hold costs no more than the file's size.
+    mutable int misses_left_ = 100'000;
     mutable std::optional<NumberedGroups> numbered_groups_;
 };
 

@@ -119,7 +119,7 @@ void CellStyleList::delete_cell_style(const CellStyle& style) {
 BoardResult CellStyleList::load_from_file(const KeyFile& file) {
     // A style whose group is missing, or lacks keys, has the defaults.
     std::vector<StylePtr> styles;
-    for (const int number : NumberedGroups(file).listed("CellStyle", file.get_int("Board", "n_cell_styles", 0)))
+    for (const int number : listed_numbers(file, "CellStyle", file.get_int("Board", "n_cell_styles", 0)))
         styles.emplace_back(std::make_shared<CellStyle>())->load_from_file(file, numbered_group("CellStyle", number));
     if (styles.empty())
         return BoardResult::NOT_A_BOARD;

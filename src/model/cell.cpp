@@ -65,7 +65,7 @@ void Cell::load_from_file(const BoardBoardFile& file, const std::string& group, 
     // A command whose group is missing, or names no class that is known, is left out, and the others stay.
     Commands loaded;
     const std::string kind = group + "Command";
-    for (const int number : file.numbered_groups().present(kind, keys.get_int(group, "n_commands", 0))) {
+    for (const int number : file.numbers_present(kind, keys.get_int(group, "n_commands", 0))) {
         const std::string command_group = numbered_group(kind, number);
         if (const auto command = Registry<Command>::create(keys.get_string(command_group, Command::TYPE_KEY)))
             loaded.emplace_back(command)->load_from_file(file, command_group);

@@ -80,7 +80,7 @@ void PageList::move_page(const Page& page, int tab) {
 BoardResult PageList::load_from_file(const BoardBoardFile& file, const Progress& progress) {
     // A page whose group is missing is an empty one.
     const std::vector<int> numbers =
-        file.numbered_groups().listed("Page", file.key_file.get_int("Board", "n_pages", 0));
+        listed_numbers(file.key_file, "Page", file.key_file.get_int("Board", "n_pages", 0));
     std::vector<PagePtr> pages;
     for (const int number : numbers) {
         pages.push_back(Page::from_file(board_style_, file, numbered_group("Page", number)));

@@ -211,9 +211,7 @@ std::shared_ptr<Page> Page::from_file(std::shared_ptr<BoardStyle> board_style, c
     // stays so too. A cell group that is missing is no cell.
     const CellStyleList* styles = page->board_style_ ? &page->board_style_->cell_style_list : nullptr;
     const std::string kind = group + "Cell";
-    for (const int number : file.numbered_groups().present(kind, keys.get_int(group, "n_cells", 0))) {
-        if (number > MOST_GRID_PLACES)
-            break;
+    for (const int number : file.numbers_present(kind, std::min(keys.get_int(group, "n_cells", 0), MOST_GRID_PLACES))) {
         const auto cell = std::make_shared<Cell>();
         cell->load_from_file(file, numbered_group(kind, number), styles);
         GridArea& area = cell->area;
