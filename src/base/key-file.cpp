@@ -1,5 +1,6 @@
 #include "base/key-file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
