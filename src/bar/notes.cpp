@@ -35,8 +35,8 @@ bool read_notes(const Path& path, std::vector<NotesNote>& notes) {
 
     const int n_pages = file.key_file.get_int("Board", "n_pages", -1);
     for (int number = 1; number <= n_pages && file.key_file.has_group(numbered_group("Page", number)); ++number)
-        if (const auto page = Page::from_file(nullptr, file, numbered_group("Page", number)))
-            notes.push_back(note_from_page(*page));
+        if (const auto page = Page::from_file(nullptr, file, numbered_group("Page", number)); page->n_rows() > 0)
+            notes.push_back(note_from_page(*page)); // Every note has a row at least, the one that ends it.
     return std::ssize(notes) == n_pages;
 }
 

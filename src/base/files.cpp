@@ -134,6 +134,16 @@ std::optional<std::string> read_file(const Path& path) {
     }
 }
 
+namespace {
+
+constexpr std::string_view DRAFT_PREFIX = ".koralu-";
+
+} // namespace
+
+bool is_write_draft(const Path& file) {
+    return file.filename().native().starts_with(DRAFT_PREFIX);
+}
+
 WriteResult write_file(const Path& path, std::string_view contents, FileAccess access) {
     const Path target = final_target(path);
     struct stat old;
@@ -141,7 +151,7 @@ WriteResult write_file(const Path& path, std::string_view contents, FileAccess a
     if (replacing && (!S_ISREG(old.st_mode) || !(old.st_mode & 0222) || ::access(target.c_str(), W_OK) != 0))
         return report(WriteResult::CANNOT_REPLACE, target, EACCES);
 
-    std::string draft = target.parent_path() / ".koralu-XXXXXX";
+    std::string draft = target.parent_path() / (std::string(DRAFT_PREFIX) + "XXXXXX");
     const int file = refused(WriteStep::CREATE) ? -1
                                                 : g_mkstemp_full(draft.data(), O_WRONLY | O_CLOEXEC,
                                                                  access == FileAccess::PRIVATE ? 0600 : 0666);

@@ -41,6 +41,8 @@ enum class WriteResult { WRITTEN, CANNOT_WRITE, CANNOT_REPLACE };
 // the old file or the new one, whole. A read-only target is not replaced.
 [[nodiscard]] WriteResult write_file(const Path& path, std::string_view contents,
                                      FileAccess access = FileAccess::USUAL);
+// The file beside the target that a write which was cut short, as by a crash, leaves behind.
+bool is_write_draft(const Path& file);
 
 // The steps of `write_file` that the system may refuse. Tests of failure make `fails` say which, and a refused step
 // fails as it does on a full disk; a refused WRITE stores half of the contents first. No other code sets it.

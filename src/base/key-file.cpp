@@ -1,6 +1,8 @@
 #include "base/key-file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace koralu {
 namespace {
@@ -64,6 +66,16 @@ std::vector<std::string> KeyFile::groups() const {
     return take_strings(g_key_file_get_groups(file_.get(), nullptr));
 }
 
+std::size_t KeyFile::n_groups() const {
+    gsize count = 0;
+    g_strfreev(g_key_file_get_groups(file_.get(), &count));
+    return count;
+}
+
+std::vector<std::string> KeyFile::keys(Name group) const {
+    return take_strings(g_key_file_get_keys(file_.get(), group.c_str(), nullptr, nullptr));
+}
+
 int KeyFile::get_int(Name group, Name key, int fallback) const {
     return get(g_key_file_get_integer, file_.get(), group, key, fallback);
 }
@@ -120,6 +132,38 @@ void KeyFile::set_string_list(Name group, Name key, const std::vector<std::strin
 
 void KeyFile::remove_key(Name group, Name key) {
     g_key_file_remove_key(file_.get(), group.c_str(), key.c_str(), nullptr);
+}
+
+NumberedGroups::NumberedGroups(const KeyFile& file) {
+    for (const std::string& group : file.groups()) {
+        // As `numbered_group` writes it: digits at the end, without a leading zero.
+        const std::size_t digits = group.size() - (group.find_last_not_of("0123456789") + 1);
+        const std::size_t start = group.size() - digits;
+        if (digits == 0 || digits > 9 || group[start] == '0')
+            continue;
+        numbers_[group.substr(0, start)].push_back(std::stoi(group.substr(start)));
+    }
+    for (auto& [kind, numbers] : numbers_)
+        std::ranges::sort(numbers);
+}
+
+std::span<const int> NumberedGroups::present(const std::string& kind, int count) const {
+    const auto found = numbers_.find(kind);
+    if (found == numbers_.end())
+        return {};
+    const std::vector<int>& numbers = found->second;
+    return {numbers.begin(), std::ranges::upper_bound(numbers, count)};
+}
+
+std::vector<int> listed_numbers(const KeyFile& file, const std::string& kind, int count) {
+    if (count < 0 || std::size_t(count) > file.n_groups()) {
+        const NumberedGroups groups(file);
+        const auto numbers = groups.present(kind, count);
+        return {numbers.begin(), numbers.end()};
+    }
+    std::vector<int> all(count);
+    std::iota(all.begin(), all.end(), 1);
+    return all;
 }
 
 } // namespace koralu

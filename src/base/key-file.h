@@ -6,6 +6,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <span>
+#include <unordered_map>
 
 namespace koralu {
 
@@ -26,6 +28,8 @@ public:
     bool has_group(Name group) const;
     bool has_key(Name group, Name key) const;
     std::vector<std::string> groups() const;
+    std::size_t n_groups() const;
+    std::vector<std::string> keys(Name group) const;
 
     int get_int(Name group, Name key, int fallback) const;
     std::int64_t get_int64(Name group, Name key, std::int64_t fallback) const;
@@ -51,5 +55,22 @@ private:
 inline std::string numbered_group(const std::string& kind, std::size_t number) {
     return kind + std::to_string(number);
 }
+
+// The numbered groups that a file holds, found in one pass. A count that a file stores then costs nothing for the
+// numbers that have no group, however large it is.
+class NumberedGroups {
+public:
+    explicit NumberedGroups(const KeyFile& file);
+
+    // The numbers from 1 to `count` that have a group of the kind, in order.
+    std::span<const int> present(const std::string& kind, int count) const;
+
+private:
+    std::unordered_map<std::string, std::vector<int>> numbers_; // Sorted, by kind.
+};
+
+// Where a missing group stands for an item with no keys: the numbers from 1 to `count`. But a count beyond the file's
+// number of groups is not believed, and then only the numbers that have a group are listed.
+std::vector<int> listed_numbers(const KeyFile& file, const std::string& kind, int count);
 
 } // namespace koralu

@@ -3,6 +3,8 @@
 #include "base/scope.h"
 #include "base/text.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,18 @@ Path claim_private_folder(const Path& wanted) {
 const std::string& process_temp_id() {
     static const std::string id = take_string(g_uuid_string_random());
     return id;
+}
+
+// The system's cleaner of old temporary files passes over a folder that someone holds a lock on, so a board that is
+// open for weeks keeps its working copies. The lock lasts as long as the process.
+void keep_from_cleaners(const Path& folder) {
+    struct Lock {
+        const int held;
+        ~Lock() { close(held); }
+    };
+    static const Lock lock{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (lock.held >= 0)
+        flock(lock.held, LOCK_SH | LOCK_NB);
 }
 
 bool lies_in(const Path& path, const Path& folder) {
@@ -96,7 +110,12 @@ Path util_app_temp_filename(const Path& name) {
 }
 
 Path util_temp_filename_subdir(const Path& name, const Path& subfolder) {
-    static const Path folder = claim_private_folder(util_root_temp_filename("TivaneKoralu")) / process_temp_id();
+    static const Path folder = [] {
+        const Path made = claim_private_folder(util_root_temp_filename("TivaneKoralu")) / process_temp_id();
+        g_mkdir_with_parents(made.c_str(), 0700);
+        keep_from_cleaners(made);
+        return made;
+    }();
     return in_made_folder(join(folder, subfolder), name, 0700);
 }
 

@@ -22,8 +22,7 @@ std::uint64_t most_resource_bytes(std::size_t archive_size) {
 } // namespace
 
 void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture) {
-    // A picture that the installation has lost is no reason to refuse to save the board.
-    if (!picture || (!picture->media().folder && !file_exists(picture->media().file)))
+    if (!picture)
         return;
     const std::string name = add_resource(picture->media());
     key_file.set_string(at.group, at.key, name);
@@ -63,29 +62,70 @@ std::string BoardBoardFile::add_resource(const MediaFile& media) {
     return resources_.try_emplace(content_id(bytes.value_or("")), media).first->first;
 }
 
+// The keys that name a resource are found only when it is lost, which is seldom: a picture's key has its "_id" beside
+// it, and a sound's its "_src_filename".
+void BoardBoardFile::leave_out(const std::set<std::string>& names) {
+    for (const std::string& group : key_file.groups())
+        for (const std::string& key : key_file.keys(group)) {
+            const bool names_it =
+                names.contains(key_file.get_string(group, key)) &&
+                (key_file.has_key(group, key + "_id") || key_file.has_key(group, key + "_src_filename"));
+            if (!names_it)
+                continue;
+            for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
+                key_file.remove_key(group, key + suffix);
+            lost_.push_back({group, key});
+        }
+}
+
 const MediaFile* BoardBoardFile::get_resource(const FieldPlace& at) const {
     const auto found = resources_.find(key_file.get_string(at.group, at.key));
     return found != resources_.end() ? &found->second : nullptr;
 }
 
-BoardResult BoardBoardFile::save_to_zip(std::string& archive) const {
+std::vector<int> BoardBoardFile::numbers_present(const std::string& kind, int count) const {
+    std::vector<int> numbers;
+    for (int number = 1; number <= count; ++number) {
+        if (misses_left_ == 0) {
+            if (!numbered_groups_)
+                numbered_groups_.emplace(key_file);
+            const auto present = numbered_groups_->present(kind, count);
+            return {present.begin(), present.end()};
+        }
+        if (key_file.has_group(numbered_group(kind, number)))
+            numbers.push_back(number);
+        else
+            --misses_left_;
+    }
+    return numbers;
+}
+
+BoardResult BoardBoardFile::save_to_zip(std::string& archive) {
+    // On a device that runs for weeks, the system's cleaner of old temporary files may have taken some. The rest of
+    // the board is worth more than they were.
+    lost_.clear();
+    std::vector<std::pair<std::string, std::string>> stored;
+    std::set<std::string> gone;
+    std::uint64_t resource_bytes = 0;
+    for (const auto& [name, media] : resources_) {
+        if (auto bytes = read_file(media.file)) {
+            resource_bytes += bytes->size();
+            stored.emplace_back(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
+        } else {
+            gone.insert(name);
+        }
+    }
+    if (!gone.empty())
+        leave_out(gone);
+
     std::string text = key_file.to_data();
     if (text.size() > LARGEST_KEY_FILE)
         return BoardResult::IO_ERROR;
-
     ZipWriter zip;
     zip.add_file(KEY_FILE_ENTRY, std::move(text));
     zip.add_folder(std::string(RESOURCE_PREFIX));
-    std::uint64_t resource_bytes = 0;
-    for (const auto& [name, media] : resources_) {
-        auto bytes = read_file(media.file);
-        if (!bytes) {
-            g_warning("Could not read %s", media.file.c_str());
-            return BoardResult::IO_ERROR;
-        }
-        resource_bytes += bytes->size();
-        zip.add_file(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
-    }
+    for (auto& [entry, bytes] : stored)
+        zip.add_file(entry, std::move(bytes));
 
     auto packed = zip.to_bytes();
     if (!packed)

@@ -6,6 +6,7 @@
 #include "model/sound.h"
 
 #include <map>
+#include <set>
 
 namespace koralu {
 
@@ -30,16 +31,29 @@ public:
     std::optional<Picture> get_resource_picture(const FieldPlace& at) const;
     std::optional<Sound> get_resource_sound(const FieldPlace& at) const;
 
-    // Fails rather than make an archive that lacks some medium, or that could not be loaded again.
-    [[nodiscard]] BoardResult save_to_zip(std::string& archive) const;
+    // A picture or sound whose file has gone is left out, keys and all, and its places are told by `lost`. Fails
+    // rather than make an archive that could not be loaded again.
+    [[nodiscard]] BoardResult save_to_zip(std::string& archive);
+    // The places of the pictures and sounds that the last `save_to_zip` left out.
+    const std::vector<FieldPlace>& lost() const { return lost_; }
     // Extracts the resources into `folder`.
     [[nodiscard]] BoardResult load_from_zip(std::string_view archive, const std::shared_ptr<MediaFolder>& folder);
 
+    // The numbers from 1 to `count` that have a group of the kind, in order. `key_file` is not to change once it
+    // is being read.
+    std::vector<int> numbers_present(const std::string& kind, int count) const;
+
 private:
     std::string add_resource(const MediaFile& media);
+    void leave_out(const std::set<std::string>& names);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
     std::map<std::string, MediaFile> resources_; // By their names in the archive.
+    std::vector<FieldPlace> lost_;
+    // A count is followed group by group until so many numbers have had none; from then on the groups are found in
+    // one pass, and a count that no file could hold costs no more than the file's size.
+    mutable int misses_left_ = 100'000;
+    mutable std::optional<NumberedGroups> numbered_groups_;
 };
 
 // These let `each_field` list pictures and sounds beside plain values.

@@ -148,7 +148,7 @@ std::vector<StyleFile> BoardStyle::available_styles() {
         if (const StyleFile style{preset.code, true}; file_exists(path_of(style)))
             styles.push_back(style);
     for (const Path& file : list_folder(styles_folder(false)))
-        if (!is_folder(file))
+        if (!is_folder(file) && !is_write_draft(file))
             styles.push_back({file.filename(), false});
     return styles;
 }

@@ -2,6 +2,9 @@
 
 #include "base/scramble.h"
 
+#include <cstdio>
+#include <set>
+
 namespace koralu {
 namespace {
 
@@ -24,8 +27,10 @@ BoardResult Board::save_to_file(const Path& file) {
     progress.emit(0.7f);
 
     std::string archive;
-    if (const BoardResult result = contents.save_to_zip(archive); result != BoardResult::OK)
-        return result;
+    const BoardResult packed = contents.save_to_zip(archive);
+    lost_media_ = where_lost(contents.lost());
+    if (packed != BoardResult::OK)
+        return packed;
     progress.emit(0.8f);
     archive = scramble_board(std::move(archive));
     progress.emit(0.9f);
@@ -57,6 +62,31 @@ BoardResult Board::load_from_file(const Path& file) {
     // The keys of a large board take a good part of its loading time to free, and nothing needs to wait for that.
     freeing_keys_ = std::jthread([keys = std::move(contents.key_file)]() mutable { keys = KeyFile(); });
     return result == BoardResult::OK ? now_lives_in(contents.filename) : result;
+}
+
+// The page list and the pages number their groups in the order of their lists. The places are told in that order,
+// and a page's background before its cells.
+std::vector<LostMedium> Board::where_lost(const std::vector<FieldPlace>& places) const {
+    const auto& pages = page_list.pages();
+    std::set<std::pair<int, int>> numbers; // Of the page and the cell, which is 0 for none.
+    for (const FieldPlace& place : places) {
+        int page_number = 0, cell_number = 0;
+        const int found = std::sscanf(place.group.c_str(), "Page%dCell%d", &page_number, &cell_number);
+        if (found >= 1 && page_number >= 1 && page_number <= std::ssize(pages))
+            numbers.emplace(page_number, found == 2 ? cell_number : 0);
+    }
+
+    std::vector<LostMedium> lost;
+    for (const auto& [page_number, cell_number] : numbers) {
+        const Page& page = *pages[page_number - 1];
+        LostMedium& medium = lost.emplace_back(page.name(), std::nullopt, "");
+        if (cell_number >= 1 && cell_number <= std::ssize(page.cells())) {
+            const Cell& cell = *page.cells()[cell_number - 1];
+            medium.area = cell.area;
+            medium.caption = cell.text();
+        }
+    }
+    return lost;
 }
 
 BoardResult Board::unpack(BoardBoardFile& contents) {

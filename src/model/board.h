@@ -7,6 +7,16 @@
 
 namespace koralu {
 
+// A picture or sound that was to be saved but had gone from its file, and was left out: where it was shown or heard.
+struct LostMedium {
+    std::string page;
+    // Of a cell of the page, if it was one's.
+    std::optional<GridArea> area;
+    std::string caption;
+
+    bool operator==(const LostMedium&) const = default;
+};
+
 class Board {
 public:
     // Without a style it has no cell styles yet, and is only fit to be loaded into.
@@ -27,8 +37,11 @@ public:
     // The page width for which the sizes in its styles are given.
     int ref_width() const { return ref_width_; }
 
-    // Whatever fails, the file that was there is left as it was.
+    // Whatever fails, the file that was there is left as it was. A picture or sound that has gone is left out and
+    // then named by `lost_media`.
     [[nodiscard]] BoardResult save_to_file(const Path& file);
+    // Of the last save, once for each place.
+    const std::vector<LostMedium>& lost_media() const { return lost_media_; }
     // For a new board, which is to be dropped if this fails.
     [[nodiscard]] BoardResult load_from_file(const Path& file);
 
@@ -36,7 +49,10 @@ private:
     BoardResult unpack(BoardBoardFile& contents);
     BoardResult now_lives_in(const Path& file);
 
+    std::vector<LostMedium> where_lost(const std::vector<FieldPlace>& places) const;
+
     Property<Path> filename_;
+    std::vector<LostMedium> lost_media_;
     int ref_width_ = 1680;
     std::jthread freeing_keys_;
 };

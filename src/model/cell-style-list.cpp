@@ -117,13 +117,10 @@ void CellStyleList::delete_cell_style(const CellStyle& style) {
 }
 
 BoardResult CellStyleList::load_from_file(const KeyFile& file) {
+    // A style whose group is missing, or lacks keys, has the defaults.
     std::vector<StylePtr> styles;
-    for (int number = 1, count = file.get_int("Board", "n_cell_styles", 0); number <= count; ++number) {
-        const std::string group = numbered_group("CellStyle", number);
-        if (!file.has_group(group))
-            return BoardResult::NOT_A_BOARD;
-        styles.emplace_back(std::make_shared<CellStyle>())->load_from_file(file, group);
-    }
+    for (const int number : listed_numbers(file, "CellStyle", file.get_int("Board", "n_cell_styles", 0)))
+        styles.emplace_back(std::make_shared<CellStyle>())->load_from_file(file, numbered_group("CellStyle", number));
     if (styles.empty())
         return BoardResult::NOT_A_BOARD;
 
@@ -140,8 +137,11 @@ void CellStyleList::save_to_file(KeyFile& file) const {
 }
 
 void CellStyleList::copy_from(const UndoSource& source, bool copy_uid) {
+    const auto* other = begin_copy<CellStyleList>(source, copy_uid, "CellStyleList");
+    if (!other)
+        return;
     std::vector<StylePtr> styles;
-    for (const StylePtr& style : begin_copy<CellStyleList>(source, copy_uid).styles_)
+    for (const StylePtr& style : other->styles_)
         styles.push_back(copy_of(*style, copy_uid));
     styles_ = std::move(styles);
     changed.emit();

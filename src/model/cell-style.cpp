@@ -96,9 +96,11 @@ void CellStyle::load_from_file(const KeyFile& file, const std::string& group) {
 }
 
 void CellStyle::copy_from(const UndoSource& source, bool copy_uid) {
-    const auto& other = begin_copy<CellStyle>(source, copy_uid);
-    display_name = other.display_name;
-    copy_fields(*this, other);
+    const auto* other = begin_copy<CellStyle>(source, copy_uid, "CellStyle");
+    if (!other)
+        return;
+    display_name = other->display_name;
+    copy_fields(*this, *other);
 }
 
 } // namespace koralu

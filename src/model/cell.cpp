@@ -43,16 +43,15 @@ void Cell::copy(const Cell& source, bool copy_uid) {
 }
 
 void Cell::copy_from(const UndoSource& source, bool copy_uid) {
-    const auto& other = begin_copy<Cell>(source, copy_uid);
-    area = other.area;
-    copy(other, copy_uid);
+    const auto* other = begin_copy<Cell>(source, copy_uid, "Cell");
+    if (!other)
+        return;
+    area = other->area;
+    copy(*other, copy_uid);
 }
 
-bool Cell::load_from_file(const BoardBoardFile& file, const std::string& group, const CellStyleList* styles) {
+void Cell::load_from_file(const BoardBoardFile& file, const std::string& group, const CellStyleList* styles) {
     const KeyFile& keys = file.key_file;
-    if (!keys.has_group(group))
-        return false;
-
     area = {keys.get_int(group, "row", -1), keys.get_int(group, "col", -1), keys.get_int(group, "row_span", 1),
             keys.get_int(group, "col_span", 1)};
     if (!load_custom_style(keys, group) && styles)
@@ -63,16 +62,15 @@ bool Cell::load_from_file(const BoardBoardFile& file, const std::string& group, 
         text = fixed->text; // A page that has never been shown then has its captions all the same.
     picture = file.get_resource_picture({group, "picture"});
 
+    // A command whose group is missing, or names no class that is known, is left out, and the others stay.
     Commands loaded;
-    for (int number = 1, count = keys.get_int(group, "n_commands", 0); number <= count; ++number) {
-        const std::string command_group = numbered_group(group + "Command", number);
-        if (!keys.has_group(command_group))
-            return false;
+    const std::string kind = group + "Command";
+    for (const int number : file.numbers_present(kind, keys.get_int(group, "n_commands", 0))) {
+        const std::string command_group = numbered_group(kind, number);
         if (const auto command = Registry<Command>::create(keys.get_string(command_group, Command::TYPE_KEY)))
             loaded.emplace_back(command)->load_from_file(file, command_group);
     }
     commands = std::move(loaded);
-    return true;
 }
 
 void Cell::save_to_file(BoardBoardFile& file, const std::string& group) const {

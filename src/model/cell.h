@@ -46,9 +46,8 @@ public:
     // Copies all but the place and the uid, as pasting does.
     void copy(const Cell& source, bool copy_uid);
 
-    // Shared styles are looked up in `styles`; the cells of notes have none. False for a malformed group.
-    [[nodiscard]] bool load_from_file(const BoardBoardFile& file, const std::string& group,
-                                      const CellStyleList* styles);
+    // Shared styles are looked up in `styles`; the cells of notes have none. What is missing takes its default.
+    void load_from_file(const BoardBoardFile& file, const std::string& group, const CellStyleList* styles);
     void save_to_file(BoardBoardFile& file, const std::string& group) const;
 
     std::shared_ptr<UndoSource> clone() const override { return copy_of(*this, true); }

@@ -66,7 +66,10 @@ void PageList::remove_page(int index) {
 }
 
 void PageList::move_page(const Page& page, int tab) {
-    const PagePtr moved = page_by_index(page.index);
+    const auto found = std::ranges::find(pages_, &page, &PagePtr::get);
+    if (found == pages_.end())
+        return;
+    const PagePtr moved = *found;
     pages_ = pages_by_tab();
     std::erase(pages_, moved);
     pages_.insert(pages_.begin() + std::clamp<std::ptrdiff_t>(tab, 0, std::ssize(pages_)), moved);
@@ -75,12 +78,14 @@ void PageList::move_page(const Page& page, int tab) {
 }
 
 BoardResult PageList::load_from_file(const BoardBoardFile& file, const Progress& progress) {
+    // A page whose group is missing is an empty one.
+    const std::vector<int> numbers =
+        listed_numbers(file.key_file, "Page", file.key_file.get_int("Board", "n_pages", 0));
     std::vector<PagePtr> pages;
-    for (int number = 1, count = file.key_file.get_int("Board", "n_pages", 0); number <= count; ++number) {
-        if (!pages.emplace_back(Page::from_file(board_style_, file, numbered_group("Page", number))))
-            return BoardResult::NOT_A_BOARD;
+    for (const int number : numbers) {
+        pages.push_back(Page::from_file(board_style_, file, numbered_group("Page", number)));
         if (progress)
-            progress(number, count);
+            progress(std::ssize(pages), std::ssize(numbers));
     }
     if (pages.empty())
         return BoardResult::NOT_A_BOARD;
@@ -116,12 +121,14 @@ void PageList::save_to_file(BoardBoardFile& file, const Progress& progress) cons
 }
 
 void PageList::copy_from(const UndoSource& source, bool copy_uid) {
-    const auto& other = begin_copy<PageList>(source, copy_uid);
+    const auto* other = begin_copy<PageList>(source, copy_uid, "PageList");
+    if (!other)
+        return;
     std::vector<PagePtr> copies;
-    for (const PagePtr& page : other.pages_)
+    for (const PagePtr& page : other->pages_)
         copies.push_back(copy_of(*page, copy_uid, board_style_));
     pages_ = std::move(copies);
-    next_index_ = std::max(next_index_, other.next_index_);
+    next_index_ = std::max(next_index_, other->next_index_);
     changed.emit();
 }
 

@@ -34,6 +34,7 @@ public:
     // The last page is never removed.
     void remove_page(int index);
     // Moves a page's tab and puts the list in the order of the tabs, so the first tab's page becomes the home page.
+    // A page of another list is not moved.
     void move_page(const Page& page, int tab);
 
     // A failure changes nothing.

@@ -23,7 +23,8 @@ double PageStyle::ratio() const {
 }
 
 void PageStyle::copy_from(const UndoSource& source, bool copy_uid) {
-    copy_fields(*this, begin_copy<PageStyle>(source, copy_uid));
+    if (const auto* other = begin_copy<PageStyle>(source, copy_uid, "PageStyle"))
+        copy_fields(*this, *other);
 }
 
 } // namespace koralu

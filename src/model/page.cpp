@@ -35,7 +35,7 @@ Page::CellPtr Page::cell_covering(int row, int col) const {
 }
 
 void Page::insert_line(const Axis& axis, int pos) {
-    const int across = n_rows_ * n_cols_ / this->*axis.count;
+    const int across = &axis == &ROWS ? n_cols_ : n_rows_;
     if (pos < 0 || pos > this->*axis.count || !is_valid_grid(this->*axis.count + 1, across))
         return;
     for (const CellPtr& cell : cells_)
@@ -162,6 +162,9 @@ void Page::copy_content_from(const Page& source, bool copy_uid) {
     std::vector<CellPtr> copies;
     for (const CellPtr& cell : source.cells_)
         copies.push_back(copy_of(*cell, copy_uid));
+    off_grid_.clear();
+    for (const CellPtr& cell : source.off_grid_)
+        off_grid_.push_back(copy_of(*cell, copy_uid));
 
     copy_style_choice(source, copy_uid);
     if (board_style_ && !uses_custom_style())
@@ -178,34 +181,21 @@ void Page::copy_content_from(const Page& source, bool copy_uid) {
 }
 
 void Page::copy_from(const UndoSource& source, bool copy_uid) {
-    const auto& other = begin_copy<Page>(source, copy_uid);
-    index = other.index;
-    tab = other.tab;
-    name = other.name;
-    copy_content_from(other, copy_uid);
+    const auto* other = begin_copy<Page>(source, copy_uid, "Page");
+    if (!other)
+        return;
+    index = other->index;
+    tab = other->tab;
+    name = other->name;
+    copy_content_from(*other, copy_uid);
 }
 
 std::shared_ptr<Page> Page::from_file(std::shared_ptr<BoardStyle> board_style, const BoardBoardFile& file,
                                       const std::string& group) {
     const KeyFile& keys = file.key_file;
-    const int n_rows = keys.get_int(group, "n_rows", 0), n_cols = keys.get_int(group, "n_cols", 0);
+    int n_rows = keys.get_int(group, "n_rows", 0), n_cols = keys.get_int(group, "n_cols", 0);
     if (!is_valid_grid(n_rows, n_cols))
-        return nullptr;
-
-    const CellStyleList* styles = board_style ? &board_style->cell_style_list : nullptr;
-    std::vector<CellPtr> cells;
-    for (int number = 1, count = keys.get_int(group, "n_cells", 0); number <= count; ++number) {
-        const auto cell = std::make_shared<Cell>();
-        if (number > MOST_GRID_PLACES || !cell->load_from_file(file, numbered_group(group + "Cell", number), styles))
-            return nullptr;
-        // What lies outside the grid could be neither seen nor reached.
-        GridArea& area = cell->area;
-        if (!GridArea{0, 0, n_rows, n_cols}.covers(area.row, area.col))
-            continue;
-        area.row_span = std::clamp(area.row_span, 1, n_rows - area.row);
-        area.col_span = std::clamp(area.col_span, 1, n_cols - area.col);
-        cells.push_back(cell);
-    }
+        n_rows = n_cols = 0; // Missing, or absurd. The cells are kept all the same.
 
     const auto page = std::make_shared<Page>(std::move(board_style));
     page->index = keys.get_int(group, "index", 0);
@@ -215,7 +205,26 @@ std::shared_ptr<Page> Page::from_file(std::shared_ptr<BoardStyle> board_style, c
     page->load_custom_style(keys, group);
     page->n_rows_ = n_rows;
     page->n_cols_ = n_cols;
-    page->cells_ = std::move(cells);
+    page->cells_.clear();
+
+    // The cells are taken as the file lists them: a place that none covers stays empty, and one that two cover
+    // stays so too. A cell group that is missing is no cell.
+    const CellStyleList* styles = page->board_style_ ? &page->board_style_->cell_style_list : nullptr;
+    const std::string kind = group + "Cell";
+    for (const int number : file.numbers_present(kind, std::min(keys.get_int(group, "n_cells", 0), MOST_GRID_PLACES))) {
+        const auto cell = std::make_shared<Cell>();
+        cell->load_from_file(file, numbered_group(kind, number), styles);
+        GridArea& area = cell->area;
+        if (GridArea{0, 0, n_rows, n_cols}.covers(area.row, area.col)) {
+            area.row_span = std::clamp(area.row_span, 1, n_rows - area.row);
+            area.col_span = std::clamp(area.col_span, 1, n_cols - area.col);
+            page->cells_.push_back(cell);
+        } else {
+            // It could be neither seen nor reached, but it goes back into the file.
+            area = {std::clamp(area.row, -1, MOST_GRID_PLACES), std::clamp(area.col, -1, MOST_GRID_PLACES), 1, 1};
+            page->off_grid_.push_back(cell);
+        }
+    }
     page->finish_grid_edit({});
     return page;
 }
@@ -228,10 +237,12 @@ void Page::save_to_file(BoardBoardFile& file, const std::string& group) const {
     file.add_resource_picture({group, "bg_picture"}, bg_picture);
     keys.set_int(group, "n_rows", n_rows_);
     keys.set_int(group, "n_cols", n_cols_);
-    keys.set_int(group, "n_cells", std::ssize(cells_));
+    keys.set_int(group, "n_cells", std::ssize(cells_) + std::ssize(off_grid_));
     save_custom_style(keys, group);
-    for (std::size_t i = 0; i < cells_.size(); ++i)
-        cells_[i]->save_to_file(file, numbered_group(group + "Cell", i + 1));
+    int number = 0;
+    for (const auto* list : {&cells_, &off_grid_})
+        for (const CellPtr& cell : *list)
+            cell->save_to_file(file, numbered_group(group + "Cell", ++number));
 }
 
 } // namespace koralu

@@ -23,7 +23,7 @@ public:
 
     // Filled with empty cells. The pages of notes belong to no board and have no `board_style`.
     explicit Page(std::shared_ptr<BoardStyle> board_style, int n_rows = 1, int n_cols = 1);
-    // Null for a malformed page.
+    // What is missing or absurd takes its default: a page without a grid size has a grid of 0 x 0.
     static std::shared_ptr<Page> from_file(std::shared_ptr<BoardStyle> board_style, const BoardBoardFile& file,
                                            const std::string& group);
     void save_to_file(BoardBoardFile& file, const std::string& group) const;
@@ -49,7 +49,7 @@ public:
 
     int n_rows() const { return n_rows_; }
     int n_cols() const { return n_cols_; }
-    // In the order in which they were added, not in that of the grid.
+    // In the order in which they were added, not in that of the grid. Each has its top left place in the grid.
     const std::vector<CellPtr>& cells() const { return cells_; }
 
     // The cell whose top left place this is, and the cell that covers it. Null when there is none.
@@ -98,6 +98,8 @@ private:
     int n_rows_;
     int n_cols_;
     std::vector<CellPtr> cells_;
+    // Those that a file places outside the grid: neither shown nor reached, but saved again.
+    std::vector<CellPtr> off_grid_;
     Connections style_connections_;
     Connections cell_connections_;
 };

@@ -1,6 +1,7 @@
 // What every editable part of a board offers to the undo history: an identity, and snapshots.
 #pragma once
 
+#include <glib.h>
 #include <memory>
 
 namespace koralu {
@@ -22,10 +23,13 @@ public:
 protected:
     UndoSource() : uid_(next_uid_++) {}
 
-    // The first step of each `copy_from`.
-    template <class Self> const Self& begin_copy(const UndoSource& source, bool copy_uid) {
-        const auto& same_class = dynamic_cast<const Self&>(source);
-        if (copy_uid)
+    // The first step of each `copy_from`. A source of another class is a mistake of the caller's: it is logged, and
+    // null tells the copy to change nothing.
+    template <class Self> const Self* begin_copy(const UndoSource& source, bool copy_uid, const char* class_name) {
+        const auto* same_class = dynamic_cast<const Self*>(&source);
+        if (!same_class)
+            g_critical("source is %s", class_name);
+        else if (copy_uid)
             uid_ = source.uid_;
         return same_class;
     }

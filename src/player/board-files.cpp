@@ -15,6 +15,21 @@ std::string shown(const Path& file) {
     return string_make_valid(file.string());
 }
 
+std::string lost_media_message(const std::vector<LostMedium>& lost) {
+    std::string message =
+        _("The board was saved, but without the pictures or sounds that had gone from its working folder:");
+    for (const LostMedium& medium : lost) {
+        message += "\n" + medium.page + ": ";
+        if (!medium.area)
+            message += _("background");
+        else
+            message += string_printf(_("row %d, column %d"), medium.area->row + 1, medium.area->col + 1);
+        if (!medium.caption.empty())
+            message += " (" + medium.caption + ")";
+    }
+    return message;
+}
+
 } // namespace
 
 NWinFileFilter board_file_filter() {
@@ -87,8 +102,11 @@ std::shared_ptr<Board> BoardFiles::read(const Path& file, const std::string& doi
 
 bool BoardFiles::save_to(const Path& file) {
     const BoardResult result = with_progress(stage_.board(), &Board::save_to_file, file, _("Saving"));
-    if (result == BoardResult::OK)
+    if (result == BoardResult::OK) {
+        if (!stage_.board().lost_media().empty())
+            ui_tell(&window_, lost_media_message(stage_.board().lost_media()), box_options());
         return true;
+    }
     ui_tell(&window_,
             result == BoardResult::CANNOT_REPLACE
                 ? _("Cannot overwrite") + (" " + shown(file)) + ". " + _("File is open?")

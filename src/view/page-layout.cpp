@@ -37,8 +37,9 @@ PageLayout::PageLayout(const Page& source, Size available, int ref_width, Prefer
     }
     grid_left = inside.x;
     grid_top = inside.y + strip;
-    col_width = std::max(inside.width + metrics.col_spacing, 0) / n_cols;
-    row_height = std::max(inside.height - strip + metrics.row_spacing, 0) / n_rows;
+    // A damaged file can give a page no rows or no columns.
+    col_width = std::max(inside.width + metrics.col_spacing, 0) / std::max(n_cols, 1);
+    row_height = std::max(inside.height - strip + metrics.row_spacing, 0) / std::max(n_rows, 1);
 }
 
 Rect PageLayout::box(const GridArea& places) const {
@@ -49,7 +50,7 @@ Rect PageLayout::box(const GridArea& places) const {
 
 GridArea PageLayout::place_near(Point point) const {
     const auto line = [](double offset, int pitch, int count) {
-        return std::clamp(static_cast<int>(offset) / std::max(pitch, 1), 0, count - 1);
+        return std::clamp(static_cast<int>(offset) / std::max(pitch, 1), 0, std::max(count - 1, 0));
     };
     return {line(point.y - grid_top, row_height, n_rows), line(point.x - grid_left, col_width, n_cols)};
 }

@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Texts = std::vector<std::string>;
 using enum BarTokenType;
 using enum PreferencesCommMode;
@@ -301,6 +302,7 @@ TEST_F(MessageBar, FlashesOnlyForANoteThatWasSaved) {
     bar.save_as_note(notes);
     EXPECT_EQ(notes.count(), 0);
     EXPECT_EQ(shown_at(15, 60), "FAFAFAFF");
+    EXPECT_THAT(take_warnings(), ElementsAre(StartsWith("Could not save the notes in")));
 
     notes.load_from_file(scratch("notes"));
     bar.save_as_note(notes);

@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class SavedNotes : public testing::Test {
 protected:
@@ -76,6 +77,7 @@ TEST_F(SavedNotes, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     for (const auto& [bytes, aside] : {std::pair("broken", "notes.damaged"), std::pair("again", "notes.damaged2")}) {
         ASSERT_TRUE(util_set_file_contents(file, bytes));
         EXPECT_THAT(after_restart(), IsEmpty());
+        EXPECT_THAT(take_warnings(), ElementsAre(StartsWith("Could not read all the notes in")));
         EXPECT_EQ(read_file(file), bytes);
         add({"a", "b"});
         EXPECT_EQ(read_file(scratch(aside)), bytes);
@@ -97,6 +99,7 @@ TEST_F(SavedNotes, AnOddPageCostsOnlyItsOwnNote) {
     ASSERT_TRUE(util_set_file_contents(file, archive));
 
     EXPECT_THAT(after_restart(), ElementsAre("gaps", "", "sound"));
+    EXPECT_THAT(take_warnings(), ElementsAre(StartsWith("Could not read all the notes in")));
     add({"new"});
     EXPECT_EQ(read_file(scratch("notes.damaged")), archive);
 }

@@ -3,8 +3,10 @@
 #include "base/zip.h"
 #include "support/run-tests.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -68,6 +70,31 @@ TEST(Folders, ConfigurationAndTemporaryFilesAreThisUsersAlone) {
     EXPECT_FALSE(fs::is_symlink(taken));
     EXPECT_EQ(fs::status(taken).permissions(), fs::perms::owner_all);
     remove_path(wanted);
+}
+
+// On a device that runs for weeks, the working copies of the open board are older than what the cleaner keeps.
+TEST(Folders, TheSystemsCleanerOfOldTemporaryFilesLeavesTheWorkingFolder) {
+    const Path cleaner = "/usr/bin/systemd-tmpfiles";
+    if (!file_exists(cleaner))
+        GTEST_SKIP() << "No cleaner of temporary files";
+    const Path ours = util_app_temp_filename("board/picture");
+    const Path others = util_app_temp_filename().parent_path() / "gone-by" / "picture";
+    for (const Path& old : {ours, others}) {
+        make_folder(old.parent_path());
+        ASSERT_TRUE(util_set_file_contents(old, "png"));
+        const timespec long_ago[2] = {{g_get_real_time() / G_USEC_PER_SEC - 30 * 24 * 3600, 0},
+                                      {g_get_real_time() / G_USEC_PER_SEC - 30 * 24 * 3600, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, old.c_str(), long_ago, 0), 0);
+    }
+    ASSERT_TRUE(util_set_file_contents(scratch("clean.conf"),
+                                       "d " + util_app_temp_filename().parent_path().string() + " - - - mM:1d\n"));
+    const std::string command =
+        cleaner.string() + " --clean " + take_string(g_shell_quote(scratch("clean.conf").c_str()));
+    int status = -1;
+    ASSERT_TRUE(g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr));
+    ASSERT_EQ(status, 0);
+    EXPECT_FALSE(file_exists(others)) << "The cleaner did nothing.";
+    EXPECT_TRUE(file_exists(ours));
 }
 
 TEST(FileNames, OnlyPlainOnesBecomePaths) {

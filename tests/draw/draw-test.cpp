@@ -3,6 +3,7 @@
 #include "draw/images.h"
 #include "draw/text.h"
 #include "support/pixels.h"
+#include "support/run-tests.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ TEST(Fonts, TheDefaultCellFontIsInstalledAndUnknownOnesFallBack) {
     EXPECT_NE(face("Dosis", "Regular"), face("Roboto", "Regular"));
     EXPECT_EQ(face("Dosis", "Wavy"), face("Roboto", "Regular"));
     EXPECT_EQ(face("dosis", "Regular"), face("Roboto", "Regular"));
+    EXPECT_EQ(take_warnings(), (std::vector<std::string>{"fonts:84: Font style not found: Dosis (Wavy)",
+                                                         "fonts:87: Font family not found: dosis"}));
 }
 
 TEST(Fonts, RobotoStandsInForAFamilyWithoutCyrillic) {

@@ -148,6 +148,7 @@ TEST(FailedWrites, LeaveTheOldFileByteForByteAndNoDraft) {
             set_write_fault([step](WriteStep now) { return now == step; });
             EXPECT_FALSE(saving());
             set_write_fault(nullptr);
+            EXPECT_EQ(take_warnings().size(), kind == Kind::NOTES ? 1u : 0u) << "The notes tell why they are unsaved.";
             EXPECT_EQ(read_file(saver.file), old);
             EXPECT_EQ(litter(saver.file), old_litter);
             EXPECT_TRUE(saver.save(1));

@@ -64,6 +64,7 @@ struct Servers : testing::TestWithParam<PreferencesVoiceSource> {
 TEST_P(Servers, CellsAnswerWhileTheSoundServerIsGoneAndSpeechReturnsWithIt) {
     ASSERT_TRUE(cells_answer());
     start_sentence();
+    program->expect_warning("audio: Could not open the sound output");
     {
         const SoundOutage outage;
         EXPECT_TRUE(cells_answer());

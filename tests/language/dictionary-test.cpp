@@ -112,6 +112,7 @@ TEST(Dictionary, AUserFileThatCannotBeReadIsNotReplaced) {
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_EQ(dictionary.search("wa").at(0), "waffle");
     EXPECT_EQ(dictionary.search("wa").at(1), english_words("wa", 1).at(0));
+    EXPECT_EQ(test::take_warnings(), std::vector{"The new word was not saved in " + file.string()});
 }
 
 // Words that are said all the time, everyday words a user needs, and the inflected forms that people type: each must

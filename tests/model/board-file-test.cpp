@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/zip.h"
 #include "model/cell-layout.h"
+#include "support/damaged-boards.h"
 #include "support/fake-classes.h"
 #include "support/pixels.h"
 #include "support/run-tests.h"
@@ -103,12 +104,8 @@ TEST_F(BoardFile, WhatIsNoBoardIsRefusedAndWritesNothingOutsideItsFolder) {
         {"cut off", whole.substr(0, whole.size() / 2)},
         {"no key file", board_bytes("not keys")},
         {"escaping entry", board_bytes(SMALLEST_BOARD, "res/../../x")},
-        {"0 x 0", with("n_rows=2\nn_cols=2", "n_rows=0\nn_cols=0")},
-        {"absurd grid", with("n_rows=2\nn_cols=2", "n_rows=65536\nn_cols=65536")},
-        {"pages beyond the groups", with("n_pages=1", "n_pages=2000000000")},
-        {"styles beyond the groups", with("n_cell_styles=1", "n_cell_styles=2000000000")},
-        {"cells beyond the groups", with("n_cells=1", "n_cells=2000000000")},
-        {"commands beyond the groups", with("text=old", "n_commands=2000000000")},
+        {"no pages", with("n_pages=1", "n_pages=0")},
+        {"no cell styles", with("n_cell_styles=1", "")},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_EQ(load(bytes), BoardResult::NOT_A_BOARD) << what;
@@ -116,6 +113,26 @@ TEST_F(BoardFile, WhatIsNoBoardIsRefusedAndWritesNothingOutsideItsFolder) {
     EXPECT_EQ(list_folder(util_app_temp_filename().parent_path()), std::vector{util_app_temp_filename()});
     EXPECT_TRUE(list_folder(util_app_temp_filename()).empty());
     EXPECT_EQ(Board().load_from_file(scratch("missing")), BoardResult::IO_ERROR);
+}
+
+TEST_F(BoardFile, DamagedBoardsOpenAndSaveWithAllThatTheyHold) {
+    const std::string red = read_file(plain_picture(0xFF0000).media().file).value();
+    for (const DamagedBoard& damaged : damaged_boards()) {
+        SCOPED_TRACE(damaged.damage);
+        const std::string keys = damaged.keys();
+        ASSERT_EQ(load(board_file_bytes(keys, red)), BoardResult::OK);
+        damaged.check(*loaded);
+        if (loaded->page_list.home_page()->cell_at(0, 0)) {
+            EXPECT_EQ(loaded_color(0, 0), "FF0000FF");
+        }
+
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        ASSERT_EQ(reload(), BoardResult::OK);
+        damaged.check(*loaded);
+        for (const char* caption : {"hello", "bye", "apple", "nowhere"})
+            EXPECT_EQ(keys_of(*loaded).find(caption) == std::string::npos, keys.find(caption) == std::string::npos)
+                << caption;
+    }
 }
 
 TEST_F(BoardFile, OddValuesAreRepaired) {
@@ -137,17 +154,39 @@ TEST_F(BoardFile, OddValuesAreRepaired) {
 TEST_F(BoardFile, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {
     ASSERT_TRUE(util_set_file_contents(file, "precious"));
     board->modified = true;
-    page.cell_at(0, 1)->picture = Picture::from_data_symbol("not installed");
-    page.cell_at(0, 0)->picture = plain_picture(0x00FF00);
-    remove_path(page.cell_at(0, 0)->picture()->media().file);
-    EXPECT_EQ(board->save_to_file(file), BoardResult::IO_ERROR);
-
-    page.cell_at(0, 0)->picture = std::nullopt;
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     EXPECT_EQ(board->save_to_file(file), BoardResult::CANNOT_REPLACE);
     EXPECT_EQ(read_file(file), "precious");
     EXPECT_TRUE(board->modified);
     EXPECT_EQ(board->save_to_file(scratch("other.koralu")), BoardResult::OK);
+}
+
+// As the system's cleaner of old temporary files does on a device that runs for weeks.
+TEST_F(BoardFile, MediaThatHaveGoneAreLeftOutAndTheirPlacesNamed) {
+    Cell& word = fill_cell(page, 1, 2, "tea");
+    word.picture = plain_picture(0x00FF00);
+    fill_cell(page, 0, 0, "cup").picture = word.picture;
+    page.bg_picture = plain_picture(0x0000FF);
+    ASSERT_TRUE(util_set_file_contents(scratch("hello.wav"), "RIFF"));
+    dynamic_cast<FakeSay&>(*word.commands()[0]).sound = Sound::from_file(scratch("hello.wav"), false);
+    page.cell_at(0, 1)->picture = Picture::from_data_symbol("not installed");
+    fill_cell(page, 2, 0, "kept").picture = plain_picture(0xFF0000);
+    for (const auto* gone : {&*word.picture(), &*page.bg_picture()})
+        remove_path(gone->media().file);
+    remove_path(dynamic_cast<FakeSay&>(*word.commands()[0]).sound()->file());
+
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    EXPECT_EQ(board->lost_media(), (std::vector<LostMedium>{{"Home", std::nullopt, ""},
+                                                            {"Home", GridArea{0, 0}, "cup"},
+                                                            {"Home", GridArea{0, 1}, ""},
+                                                            {"Home", GridArea{1, 2}, "tea"}}));
+    EXPECT_FALSE(board->modified);
+    ASSERT_EQ(reload(), BoardResult::OK);
+    const Page& home = *loaded->page_list.home_page();
+    EXPECT_FALSE(home.bg_picture() || home.cell_at(0, 0)->picture() || home.cell_at(1, 2)->picture());
+    EXPECT_FALSE(dynamic_cast<FakeSay&>(*home.cell_at(1, 2)->commands()[0]).sound());
+    EXPECT_EQ(loaded_color(2, 0), "FF0000FF");
+    EXPECT_EQ(home.cell_at(1, 2)->text(), "tea");
 }
 
 TEST_F(BoardFile, PicturesThatShareAnIdStayApartAndOutliveTheirBoard) {

@@ -1,5 +1,6 @@
 #include "support/fake-classes.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -112,6 +113,23 @@ TEST_F(PageEditing, TabsStayContiguousAndIndexesAreNeverUsedTwice) {
     EXPECT_EQ(order, "0A 1,1Home,2A,");
     list.copy_from(*snapshot, true);
     EXPECT_EQ(list.add_page("C")->index, 4);
+
+    // A page of another list, even with an index that one of these has, moves nothing.
+    const auto stranger = make_board();
+    stranger->page_list.home_page()->index = 4;
+    list.move_page(*stranger->page_list.home_page(), 0);
+    EXPECT_EQ(list.pages().front()->name(), "Home");
+    EXPECT_EQ(list.pages().size(), 2u);
+}
+
+TEST_F(PageEditing, ACopyFromAnotherClassIsLoggedAndChangesNothing) {
+    Cell& cell = fill_cell(page, 0, 0, "tea");
+    const unsigned uid = cell.uid();
+    EXPECT_NONFATAL_FAILURE(cell.copy_from(*page.style(), true), "source is Cell");
+    EXPECT_NONFATAL_FAILURE(page.copy_from(cell, true), "source is Page");
+    EXPECT_EQ(cell.uid(), uid);
+    EXPECT_EQ(cell.text(), "tea");
+    EXPECT_EQ(page.cells().size(), 15u);
 }
 
 } // namespace

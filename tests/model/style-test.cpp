@@ -51,6 +51,9 @@ TEST(StyleFiles, TheUsersAreSavedListedAndDeletedUnderPlainNamesOnly) {
     style.page_n_cols = 9;
     EXPECT_FALSE(style.save_user_style("../settings"));
     ASSERT_TRUE(style.save_user_style("Mine"));
+    // What a crash in the middle of saving one leaves.
+    ASSERT_TRUE(util_set_file_contents(util_config_filename("styles") / ".koralu-Zq81xA", "half"));
+    EXPECT_EQ(BoardStyle::available_styles().size(), 9u);
 
     BoardStyle loaded;
     ASSERT_TRUE(loaded.load(BoardStyle::available_styles().back()));

@@ -92,6 +92,8 @@ TEST_F(Media, OutlivesTheSoundServer) {
     const Listener listener;
     player.play(tone(500ms), 3);
     EXPECT_TRUE(listener.wait_for_sound());
+    for (const std::string& warning : take_warnings())
+        EXPECT_EQ(warning, "audio: Could not open the sound output") << "Only while there was no server.";
 }
 
 // The desktop's only source is the monitor of its speaker.

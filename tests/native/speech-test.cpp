@@ -3,6 +3,7 @@
 #include "native/utterance.h"
 #include "support/desktop.h"
 #include "support/listener.h"
+#include "support/run-tests.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +115,8 @@ TEST_P(Speech, OutlivesTheSoundServer) {
     { const SoundOutage while_silent; }
     expect_to_be_heard(4);
     EXPECT_THAT(news, ElementsAre("end 1", "end 2", "end 3", "end 4"));
+    for (const std::string& warning : take_warnings())
+        EXPECT_EQ(warning, "audio: Could not open the sound output") << "Only while there was no server.";
 }
 
 TEST_P(Speech, OutlivesAServerThatFailsInMidSentence) {

@@ -294,6 +294,7 @@ TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
          press("Yes"), read_and("Could not open"), pick_file(scratch("backup.knt")), press("Yes"), press("Yes")});
     player.load_notes();
     EXPECT_EQ(player.notes.count(), 1);
+    EXPECT_EQ(take_warnings(), std::vector{"Could not read all the notes in " + scratch("junk.knt").string()});
 }
 
 TEST_F(PreferencesDialog, AFailedExportOrDictionaryWriteNamesItsFile) {
@@ -312,6 +313,8 @@ TEST_F(PreferencesDialog, AFailedExportOrDictionaryWriteNamesItsFile) {
                      ASSERT_TRUE(remove_path(words_file) && make_folder(words_file));
                  }),
          read_and("Could not create " + words_file.string())});
+    for (const std::string& warning : take_warnings())
+        EXPECT_EQ(warning, "Could not read all the notes in " + player.notes.filename().string());
 }
 
 TEST_F(PreferencesDialog, WordsAreWrittenOnOkAndPredictedAtOnce) {

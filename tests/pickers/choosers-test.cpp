@@ -5,6 +5,7 @@
 #include "pickers/record-sound.h"
 #include "support/desktop.h"
 #include "support/manual-clock.h"
+#include "support/run-tests.h"
 #include "support/widgets.h"
 
 namespace koralu::test {
@@ -91,6 +92,9 @@ TEST(FontPicker, KeepsWhatItCannotListAndGivesEachFamilyAStyleOfItsOwn) {
         }};
         EXPECT_EQ(dlg_pick_font(nullptr, one.before).value().to_string(), one.after.to_string());
     }
+    // The sample of the family that is not installed is drawn in the default one.
+    for (const std::string& warning : take_warnings())
+        EXPECT_EQ(warning, "fonts:87: Font family not found: Unknown");
 }
 
 TEST(FontPicker, MarksTheFamiliesThatShowCyrillicForARussianUser) {

@@ -91,6 +91,7 @@ TEST_F(MainRoad, ReadHighlightsWordAfterWordWithEitherEngine) {
 
 TEST_F(MainRoad, JumpsTurnPagesAlsoWithoutASoundServer) {
     play();
+    program->expect_warning("audio: Could not open the sound output");
     std::optional<SoundOutage> outage;
     for (int round = 0; round < 2; ++round) {
         click_cell(3);

@@ -16,21 +16,22 @@ namespace koralu::test {
 // A process that is killed when this goes.
 class Process {
 public:
-    explicit Process(const std::vector<std::string>& arguments) {
+    // With `errors`, what it writes to its standard error goes into that file.
+    explicit Process(const std::vector<std::string>& arguments, const Path& errors = {}) : errors_(errors) {
         std::vector<const char*> texts;
         for (const std::string& argument : arguments)
             texts.push_back(argument.c_str());
         texts.push_back(nullptr);
-        process_.reset(g_subprocess_newv(texts.data(), G_SUBPROCESS_FLAGS_NONE, nullptr));
+        const Handle<GSubprocessLauncher, g_object_unref> launcher(g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_NONE));
+        if (!errors.empty())
+            g_subprocess_launcher_set_stderr_file_path(launcher.get(), errors.c_str());
+        process_.reset(g_subprocess_launcher_spawnv(launcher.get(), texts.data(), nullptr));
         if (!process_)
             throw std::runtime_error("Could not start " + arguments.front());
         const char* id = g_subprocess_get_identifier(process_.get());
         id_ = id ? id : "";
     }
-    ~Process() {
-        g_subprocess_force_exit(process_.get());
-        g_subprocess_wait(process_.get(), nullptr, nullptr);
-    }
+    ~Process() { end(); }
 
     const std::string& id() const { return id_; }
     bool running() const { return g_subprocess_get_identifier(process_.get()); }
@@ -45,17 +46,43 @@ public:
                g_subprocess_get_term_sig(process_.get()) == signal;
     }
 
+protected:
+    void end() {
+        g_subprocess_force_exit(process_.get());
+        g_subprocess_wait(process_.get(), nullptr, nullptr);
+    }
+    const Path& errors() const { return errors_; }
+
 private:
     Handle<GSubprocess, g_object_unref> process_;
     std::string id_;
+    Path errors_;
 };
 
-// The program reads the test's own configuration folder, so save the settings and preferences there first.
+// The program reads the test's own configuration folder, so save the settings and preferences there first. A
+// warning that it logs fails the test, unless the test expects it.
 class Program : public Process {
 public:
     // The built program, or another copy of it such as an unpacked package's.
     explicit Program(std::vector<std::string> arguments, const Path& program = built_program())
-        : Process(with_program(program, std::move(arguments))) {}
+        : Process(with_program(program, std::move(arguments)), errors_file()) {}
+    ~Program() {
+        end();
+        const std::string logged = read_file(errors()).value_or("");
+        std::string_view rest = logged;
+        for (std::size_t end; !rest.empty(); rest.remove_prefix(end == rest.npos ? rest.size() : end + 1)) {
+            end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            const bool warns = line.find("-WARNING **") != line.npos || line.find("-CRITICAL **") != line.npos;
+            if (warns &&
+                std::ranges::none_of(expected_, [&](const std::string& text) { return line.find(text) != line.npos; }))
+                ADD_FAILURE() << "The program warned: " << line;
+        }
+        std::cerr << logged;
+    }
+
+    // A warning that holds this text is part of what the test does.
+    void expect_warning(const std::string& text) { expected_.push_back(text); }
 
     // Waits until it shows so many windows, and the last of them has the keyboard.
     [[nodiscard]] bool shows_windows(std::size_t count) const {
@@ -80,10 +107,16 @@ public:
 
 private:
     static Path built_program() { return util_resource_filename().parent_path() / "bin/koralu"; }
+    static Path errors_file() {
+        static int count = 0;
+        return scratch("program-" + std::to_string(++count) + ".log");
+    }
     static std::vector<std::string> with_program(const Path& program, std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), program);
         return arguments;
     }
+
+    std::vector<std::string> expected_;
     static std::string ask(const std::string& question) {
         std::string answer, complaints;
         Glib::spawn_command_line_sync("xdotool " + question, &answer, &complaints);

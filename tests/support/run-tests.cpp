@@ -26,11 +26,18 @@ GLogWriterOutput fail_on_critical(GLogLevelFlags level, const GLogField* fields,
     return g_log_writer_default(level, fields, count, nullptr);
 }
 
+// What one test leaves, such as a PDF where another exports one, must not change how another goes.
 class FreshFolders : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        for (const Path& folder : {scratch(), util_config_filename(), util_app_temp_filename()})
+        for (const Path& folder :
+             {scratch(), util_config_filename(), util_app_temp_filename(), util_user_doc_filename()})
             util_empty_dir(folder, true);
         take_warnings();
+    }
+    // A warning tells of something that went wrong, so a test fails on one that it did not take.
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const std::string& warning : take_warnings())
+            ADD_FAILURE() << "Unexpected warning: " << warning;
     }
 };
 
@@ -49,7 +56,11 @@ int run_tests(int argc, char** argv, const std::function<void()>& start) {
     g_log_set_writer_func(fail_on_critical, nullptr, nullptr);
 
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
+    // Before the printer, so that a test is reported with what this finds at its end.
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
+    listeners.Append(new FreshFolders);
+    listeners.Append(printer);
     start();
     return RUN_ALL_TESTS();
 }

@@ -174,6 +174,30 @@ TEST(Navigation, StepsOverSpansAndReachesTheBar) {
     }
 }
 
+// A damaged file can give a page no rows and no columns, and cells outside the grid.
+TEST(EveryAccessMethod, ReachesOnlyTheBarOnAPageWithoutAGrid) {
+    for (const auto mode :
+         {PreferencesAccessMode::DIRECT, PreferencesAccessMode::SCANNING, PreferencesAccessMode::NAVIGATION}) {
+        AccessRig rig;
+        rig.preferences.access_mode = mode;
+        rig.preferences.comm_read_bar_on_activate = true;
+        BoardBoardFile file;
+        file.key_file = KeyFile::parse("[Page1]\nn_cells=2\n[Page1Cell1]\ntext=lost\n[Page1Cell2]\nrow=0\ncol=0\n"
+                                       "text=away\nn_commands=1\n[Page1Cell2Command1]\ncommand=CmdSay\n")
+                            .value();
+        const auto page = Page::from_file(rig.board->style, file, "Page1");
+        ASSERT_EQ(page->n_rows(), 0);
+        rig.play(page);
+        for (const unsigned key : {NEXT, unsigned(GDK_KEY_Down), unsigned(GDK_KEY_Right), SELECT, NEXT, SELECT})
+            rig.tap(key);
+        rig.access.mouse.press({500, 500}, 1);
+        rig.access.mouse.move({600, 600}, false);
+        rig.access.mouse.release();
+        rig.clock.advance(10s);
+        EXPECT_EQ(rig.chosen.find_first_not_of('='), std::string::npos) << rig.chosen;
+    }
+}
+
 // What one run of a random user keeps, whatever else changes: each combination is tried.
 struct Switching {
     PreferencesScanOrder order;
