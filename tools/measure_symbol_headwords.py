@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Tells how many of the commonest headwords of each language's running text find a picture in our own symbols.
 
-The texts are sayings, jokes, typing practice and a manual from Debian's packages; the machine translator's morphological
+The texts are sayings, jokes and typing practice from Debian's packages; the machine translator's morphological
 analysers (lt-proc) give each word its headword and word class. Nouns, verbs, adjectives, adverbs, pronouns,
 determiners other than articles, and interjections count; articles, prepositions, conjunctions, numbers, names and the
 words that the analyser does not know are left out. A personal pronoun counts as it is written (I, me, you), since the
 analyser gives them all one headword. A headword finds a picture when one of its words is a whole word of a name or
 synonym, as the search matches them.
 
-Each text is split in two by alternate pieces (sayings, lines or pages). Names are tuned on the first half; the second
+Each text is split in two by alternate pieces (sayings or lines). Names are tuned on the first half; the second
 is held out, and only its figures are reported as the library's. The packages are downloaded once into a cache folder.
 
     measure_symbol_headwords.py CACHE LIBRARY [--half tune|held-out] [--words 300] [--misses LC]
@@ -18,6 +18,7 @@ LIBRARY is a built library's metadata, or a core-words.csv with the emoji and CL
 
 import argparse
 import re
+import shlex
 import subprocess
 from collections import Counter
 from pathlib import Path
@@ -35,9 +36,9 @@ SOURCES = {
     "pt": (["fortunes-br", "apertium-es-pt"], "apertium-es-pt/pt-es", "sayings", "games/fortunes", "brasil"),
     "fr": (["dasher-data", "apertium-fr-es"], "apertium-fr-es/fr-es", "lines", "dasher/training_french_FR.txt", ""),
     "eu": (["dasher-data", "apertium-eu-es"], "apertium-eu-es/eu-es", "lines", "dasher/training_basque_ES.txt", ""),
-    "ca": (["libreoffice-help-ca", "apertium-spa-cat"], "apertium-spa-cat/cat-spa", "pages", "libreoffice/help/ca",
-           ""),
-    "gl": (["libreoffice-help-gl", "apertium-es-gl"], "apertium-es-gl/gl-es", "pages", "libreoffice/help/gl", ""),
+    # Catalan and Galician have no sayings of their own in Debian: the Spanish ones, as the translator writes them.
+    "ca": (["fortunes-es", "apertium-spa-cat"], "apertium-spa-cat/cat-spa", "translated", "spa-cat", ""),
+    "gl": (["fortunes-es", "apertium-es-gl"], "apertium-es-gl/gl-es", "translated", "es-gl", ""),
 }
 
 KEPT = {"n", "vblex", "vbser", "vbhaver", "vbmod", "vbdo", "vaux", "adj", "adv", "preadv", "prn", "det", "ij", "rel"}
@@ -65,19 +66,22 @@ def pieces(share, kind, place, patterns):
     """The text cut into the pieces that are dealt to the two halves."""
     if kind == "lines":
         return (share / place).read_text(encoding="utf-8", errors="replace").splitlines()
-    if kind == "pages":
-        result = []
-        for page in sorted((share / place).rglob("*.html")):
-            html = page.read_text(encoding="utf-8", errors="replace")
-            html = re.sub(r"(?s)<(script|style|header|nav|footer)\b.*?</\1>", " ", html)
-            result.append(" ".join(re.sub(r"<[^>]+>", " ", p) for p in re.findall(r"(?s)<p\b[^>]*>(.*?)</p>", html)))
-        return result
     folder = share / place
     files = sorted({path for pattern in patterns.split() for path in folder.glob(pattern)
                     if path.is_file() and path.suffix not in (".dat", ".u8")})
     signed = re.compile(r"(?m)^\s*(?:--|—).*$")  # the author of a saying, below it
     return [signed.sub("", saying) for path in files
             for saying in path.read_text(encoding="utf-8", errors="replace").split("\n%\n")]
+
+
+def translate(share, mode, text):
+    """The text as the machine translator writes it in another language, less the words that it does not know."""
+    command = (share / f"apertium/modes/{mode}.mode").read_text().strip()
+    command = command.replace("/usr/share/apertium", shlex.quote(str(share / "apertium")))
+    command = command.replace("$1", "-g").replace("$2", "")
+    output = subprocess.run(f"apertium-destxt | {command} | apertium-retxt", shell=True, check=True, input=text,
+                            capture_output=True, text=True).stdout
+    return re.sub(r"[*#@]\S*", "", output)
 
 
 def analyse(analyser, forms):
@@ -105,7 +109,10 @@ def headword(form, readings):
 
 def commonest_headwords(share, language, half, count):
     packages, analyser, kind, place, patterns = SOURCES[language]
-    text = pieces(share, kind, place, patterns)[half == "held-out" :: 2]
+    if kind == "translated":
+        text = [translate(share, place, "\n\n".join(pieces(share, *SOURCES["es"][2:])[half == "held-out" :: 2]))]
+    else:
+        text = pieces(share, kind, place, patterns)[half == "held-out" :: 2]
     forms = Counter(form for piece in text for form in WORD.findall(piece.replace("’", "'")))
     readings = analyse(share / "apertium" / f"{analyser}.automorf.bin", list(forms))
     headwords = Counter()
