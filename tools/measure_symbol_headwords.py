@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Tells how many of the commonest headwords of each language's running text find a picture in our own symbols.
+
+The texts are sayings, jokes and typing practice from Debian's packages; the machine translator's morphological
+analysers (lt-proc) give each word its headword and word class. Nouns, verbs, adjectives, adverbs, pronouns,
+determiners other than articles, and interjections count; articles, prepositions, conjunctions, numbers, names and the
+words that the analyser does not know are left out. A personal pronoun counts as it is written (I, me, you), since the
+analyser gives them all one headword. A headword finds a picture when one of its words is a whole word of a name or
+synonym, as the search matches them.
+
+Each text is split in two by alternate pieces (sayings or lines). Names are tuned on the first half; the second
+is held out, and only its figures are reported as the library's. The packages are downloaded once into a cache folder.
+
+    measure_symbol_headwords.py CACHE LIBRARY [--half tune|held-out] [--words 300] [--misses LC]
+
+LIBRARY is a built library's metadata, or a core-words.csv with the emoji and CLDR packages unpacked at --emoji.
+"""
+
+import argparse
+import re
+import shlex
+import subprocess
+from collections import Counter
+from pathlib import Path
+
+from measure_symbol_words import LANGUAGES, index, read_library, tokens
+
+# For each language: the packages, the analyser, and the running text.
+SOURCES = {
+    "en": (["fortunes", "apertium-eng-spa"], "apertium-eng-spa/eng-spa", "sayings", "games/fortunes",
+           "people men-women kids love pets humorists platitudes wisdom work food family miscellaneous education "
+           "sports"),
+    "es": (["fortunes-es", "apertium-eng-spa"], "apertium-eng-spa/spa-eng", "sayings", "games/fortunes/es", "*"),
+    "it": (["fortunes-it", "apertium-spa-ita"], "apertium-spa-ita/ita-spa", "sayings", "games/fortunes/it", "*"),
+    "ru": (["fortunes-ru", "apertium-rus-ukr"], "apertium-rus-ukr/rus-ukr", "sayings", "games/fortunes/ru", "*"),
+    "pt": (["fortunes-br", "apertium-es-pt"], "apertium-es-pt/pt-es", "sayings", "games/fortunes", "brasil"),
+    "fr": (["dasher-data", "apertium-fr-es"], "apertium-fr-es/fr-es", "lines", "dasher/training_french_FR.txt", ""),
+    "eu": (["dasher-data", "apertium-eu-es"], "apertium-eu-es/eu-es", "lines", "dasher/training_basque_ES.txt", ""),
+    # Catalan and Galician have no sayings of their own in Debian: the Spanish ones, as the translator writes them.
+    "ca": (["fortunes-es", "apertium-spa-cat"], "apertium-spa-cat/cat-spa", "translated", "spa-cat", ""),
+    "gl": (["fortunes-es", "apertium-es-gl"], "apertium-es-gl/gl-es", "translated", "es-gl", ""),
+}
+
+KEPT = {"n", "vblex", "vbser", "vbhaver", "vbmod", "vbdo", "vaux", "adj", "adv", "preadv", "prn", "det", "ij", "rel"}
+ARTICLES = {"def", "ind"}
+WORD = re.compile(r"[^\W\d_]+(?:['’·][^\W\d_]+)*")
+
+
+def fetch(cache, packages):
+    """Unpacks the Debian packages into the cache, once, and returns the folder that stands for /usr/share."""
+    root = cache / "root"
+    for package in packages:
+        mark = cache / f"{package}.unpacked"
+        if not mark.exists():
+            cache.mkdir(parents=True, exist_ok=True)
+            subprocess.run(["apt-get", "-qq", "-o", "APT::Sandbox::User=root", "download", package], cwd=cache,
+                           check=True)
+            (archive,) = cache.glob(f"{package}_*.deb")
+            subprocess.run(["dpkg-deb", "-x", archive, root], check=True)
+            archive.unlink()
+            mark.touch()
+    return root / "usr/share"
+
+
+def pieces(share, kind, place, patterns):
+    """The text cut into the pieces that are dealt to the two halves."""
+    if kind == "lines":
+        return (share / place).read_text(encoding="utf-8", errors="replace").splitlines()
+    folder = share / place
+    files = sorted({path for pattern in patterns.split() for path in folder.glob(pattern)
+                    if path.is_file() and path.suffix not in (".dat", ".u8")})
+    signed = re.compile(r"(?m)^\s*(?:--|—).*$")  # the author of a saying, below it
+    return [signed.sub("", saying) for path in files
+            for saying in path.read_text(encoding="utf-8", errors="replace").split("\n%\n")]
+
+
+def translate(share, mode, text):
+    """The text as the machine translator writes it in another language, less the words that it does not know."""
+    command = (share / f"apertium/modes/{mode}.mode").read_text().strip()
+    command = command.replace("/usr/share/apertium", shlex.quote(str(share / "apertium")))
+    command = command.replace("$1", "-g").replace("$2", "")
+    output = subprocess.run(f"apertium-destxt | {command} | apertium-retxt", shell=True, check=True, input=text,
+                            capture_output=True, text=True).stdout
+    return re.sub(r"[*#@]\S*", "", output)
+
+
+def analyse(analyser, forms):
+    """The readings of each form, as the analyser gives them, less those of unknown words."""
+    output = subprocess.run(["lt-proc", "-w", analyser], check=True, capture_output=True, text=True,
+                            input="".join(f"{form} .\n" for form in forms)).stdout
+    readings = {}
+    for form, found in re.findall(r"\^([^/$]*)/([^$]*)\$", output):
+        if form != "." and not found.startswith(("*", "@", "#")):
+            readings.setdefault(form, found.split("/"))
+    return readings
+
+
+def headword(form, readings):
+    """The headword that a form counts under, or None when it is no word of content."""
+    shapes = [re.match(r"([^<+]*)<([^>]*)>((?:<[^>]*>)*)", reading) for reading in readings]
+    shapes = [shape for shape in shapes if shape]
+    named = [shape for shape in shapes if shape[2] not in ("num", "np")]
+    shape = (named or shapes or [None])[0]
+    if not shape or shape[2] not in KEPT or (shape[2] == "det" and ARTICLES & set(re.findall(r"<([^>]*)>", shape[3]))):
+        return None
+    lemma = shape[1].lower()
+    return form.lower() if lemma.startswith("prpers") or not lemma else lemma
+
+
+def commonest_headwords(share, language, half, count):
+    packages, analyser, kind, place, patterns = SOURCES[language]
+    if kind == "translated":
+        text = [translate(share, place, "\n\n".join(pieces(share, *SOURCES["es"][2:])[half == "held-out" :: 2]))]
+    else:
+        text = pieces(share, kind, place, patterns)[half == "held-out" :: 2]
+    forms = Counter(form for piece in text for form in WORD.findall(piece.replace("’", "'")))
+    readings = analyse(share / "apertium" / f"{analyser}.automorf.bin", list(forms))
+    headwords = Counter()
+    for form, times in forms.items():
+        # A capital may be the analyser's cue for a name: a word that it knows only in lower case counts as that.
+        found = readings.get(form) or readings.get(form.lower())
+        word = headword(form, found) if found else None
+        if word and not any(c.isdigit() for c in word):
+            headwords[word] += times
+    return [word for word, _ in headwords.most_common(count)]
+
+
+def core_words_library(csv, emoji):
+    """The names and synonyms that the build gives the symbols, read from the core words and the emoji's CLDR names."""
+    from make_symbol_set import EMOJI, LEFT_OUT, emoji_names
+
+    header, *rows = (line.split(";") for line in csv.read_text(encoding="utf-8").splitlines())
+    names = {language: emoji_names(emoji, language) for language in header[1:]}
+    core = {picture: dict(zip(header[1:], (field.split(",") for field in fields))) for picture, *fields in rows}
+    emoji_pictures = [path.stem for path in sorted(emoji.glob(EMOJI))
+                      if path.stem in names["en"] and not LEFT_OUT.search(path.stem)]
+    symbols = []
+    for picture in dict.fromkeys([*core, *emoji_pictures]):
+        symbol = {}
+        for language in header[1:]:
+            words = list(dict.fromkeys(core.get(picture, {}).get(language, []) + names[language].get(picture, [])))
+            symbol[f"name_{language}"] = words[0] if words else ""
+            symbol[f"synonyms_{language}"] = ";".join(words[1:])
+        symbols.append(symbol)
+    return symbols
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("cache", type=Path, help="where the packages are unpacked, such as build/running-text")
+    parser.add_argument("library", type=Path)
+    parser.add_argument("--emoji", type=Path, help="where the emoji and CLDR packages are unpacked")
+    parser.add_argument("--half", choices=["tune", "held-out"], default="held-out")
+    parser.add_argument("--words", type=int, default=300)
+    parser.add_argument("--misses", metavar="LC", help="also list the headwords of this language that find nothing")
+    args = parser.parse_args()
+
+    if args.library.suffix == ".csv":
+        symbols = core_words_library(args.library, args.emoji)
+    else:
+        symbols = read_library(args.library)
+    for language in LANGUAGES:
+        share = fetch(args.cache, SOURCES[language][0])
+        words = commonest_headwords(share, language, args.half, args.words)
+        found = index(symbols, language)
+        missing = [word for word in words if not any(token in found for token in tokens(word))]
+        print(f"{language}  {100 * (len(words) - len(missing)) / len(words):5.1f} %  of {len(words)} headwords")
+        if args.misses == language:
+            print("   ", " ".join(missing))
+
+
+if __name__ == "__main__":
+    main()
