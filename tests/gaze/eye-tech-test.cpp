@@ -124,6 +124,9 @@ TEST_F(EyeTech, OnlyAGoodCalibrationReplacesTheFile) {
         clock.advance(1min);
         EXPECT_FALSE(paused) << int(fault);
         EXPECT_EQ(read_file(scratch("eyetech")), fault == Fault::NONE ? "new" : "old") << int(fault);
+        if (fault == Fault::SAVES_HALF) {
+            EXPECT_EQ(take_warnings(), std::vector{"Could not save the calibration as " + scratch("eyetech").string()});
+        }
     }
     ASSERT_EQ(tracker.calib_result.calibpoints.size(), 9u);
     EXPECT_EQ(tracker.calib_result.calibpoints[1].mecp, (GazePointNorm{120, 250, false}));
