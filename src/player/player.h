@@ -155,6 +155,7 @@ private:
     void wire_page();
     void wire_access();
     void wire_user();
+    void refresh_clocks_at_each_minute();
     void set_board(std::shared_ptr<Board> board);
     void on_cell_activated(Cell& cell);
     void load_user();

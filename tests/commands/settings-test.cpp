@@ -215,5 +215,17 @@ TEST_F(CellSettings, TheDateComesBeforeTheTime) {
     }
 }
 
+TEST_F(CellSettings, AClockCellShowsEachNewMinuteAsItBegins) {
+    // The test's clock starts half a minute into a minute.
+    put_live_cells("TextContentDateTime", 1);
+    for (const Duration before_the_turn : {29s, 59s}) {
+        top(0).text = "stale";
+        clock.advance(before_the_turn);
+        EXPECT_EQ(captions(1), "stale");
+        clock.advance(1050ms);
+        EXPECT_NE(captions(1), "stale");
+    }
+}
+
 } // namespace
 } // namespace koralu::test
