@@ -72,6 +72,26 @@ TEST(Text, WrapsAtTheWidthAndAtNewlinesWhateverItsBytes) {
     }
 }
 
+// Control characters have no glyph: cairo would draw a box for each.
+TEST(Text, ABreakOrAControlCharacterDrawsAsASpaceOnOneLineAndBreaksAWrappedOne) {
+    const auto drawn = [](const std::string& text, bool wrapped) {
+        const Image image = make_image({200, 60});
+        const Canvas cr = Cairo::Context::create(image);
+        Font{fonts_get_face("Roboto", "Regular"), 20}.set_on(cr);
+        if (wrapped)
+            ui_label_draw_multi_line_text(cr, text, {}, {.max_width = 200});
+        else
+            show_text_at(cr, {0, 30}, text);
+        image->flush();
+        return std::string(reinterpret_cast<const char*>(image->get_data()), image->get_stride() * 60);
+    };
+    for (const auto& [text, wrapped, same_as] : {std::tuple{"two\nlines", false, "two lines"},
+                                                 {"two\r\nlines", false, "two  lines"},
+                                                 {"tab\tbed", false, "tab bed"},
+                                                 {"two\r\nlines", true, "two\nlines"}})
+        EXPECT_TRUE(drawn(text, wrapped) == drawn(same_as, wrapped)) << text;
+}
+
 TEST(Text, OriginsLandOnWholeDevicePixelsAtAnyScale) {
     const Canvas cr = Cairo::Context::create(make_image({10, 10}));
     for (const auto& [scale, from, to] : {std::tuple{1.0, Point{10.5, 3.49}, Point{11, 3}},
