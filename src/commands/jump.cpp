@@ -12,9 +12,7 @@ template <class Jump> bool configure_jump(Jump& command, Player& player, Gtk::Wi
     if constexpr (std::same_as<Jump, CmdJump>) {
         // A new jump leads home until another page is picked; one that the cell has keeps its target.
         const PageList& pages = player.board().page_list;
-        const bool is_new =
-            std::ranges::find(cell.commands(), &command, &std::shared_ptr<Command>::get) == cell.commands().end();
-        if (is_new && !pages.page_by_index(dialog.draft.page_index))
+        if (!cell.has_command(command) && !pages.page_by_index(dialog.draft.page_index))
             dialog.draft.page_index = pages.home_page()->index;
         const UiForm target = dialog.form.row(20);
         target.heading(_("Jump to") + std::string(":"));

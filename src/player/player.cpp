@@ -280,6 +280,10 @@ void Player::add_undo_entry(const std::string& description, const UndoSource& so
     undo.add_entry(description, source, merge_key);
 }
 
+void Player::add_undo_entry(const std::string& description, std::initializer_list<const UndoSource*> sources) {
+    undo.add_entry(description, sources);
+}
+
 Page& Player::add_page_full(const std::string& name) {
     Page& added = *board().page_list.add_page(name);
     GridEditor::make_jump_back_cell(*added.cell_at(0, 0), board().style->cell_style_list);

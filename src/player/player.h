@@ -135,6 +135,8 @@ public:
     // Call it before changing `source`; it also marks the board modified. The description is given translated.
     // Successive changes to one object under one merge key are undone in one step.
     void add_undo_entry(const std::string& description, const UndoSource& source, const std::string& merge_key = {});
+    // One step for a change to several objects at once.
+    void add_undo_entry(const std::string& description, std::initializer_list<const UndoSource*> sources);
     // Appends a page whose first cell jumps back. It records no undo entry.
     Page& add_page_full(const std::string& name);
 
