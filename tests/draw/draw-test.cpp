@@ -55,6 +55,17 @@ TEST(Fonts, TheDefaultCellFontIsInstalledAndUnknownOnesFallBack) {
     EXPECT_EQ(face("dosis", "Regular"), face("Roboto", "Regular"));
 }
 
+// The families that can show Cyrillic are shipped where Debian packages them; the others fall back.
+TEST(Fonts, TheCyrillicFamiliesThatDebianPackagesAreInstalled) {
+    for (const char* family :
+         {"Arimo", "Noto Sans", "Open Sans", "PT Sans", "PT Sans Narrow", "Roboto", "Roboto Condensed", "Roboto Slab"})
+        EXPECT_TRUE(fonts_find_family(family) && fonts_find_family(family)->find_style("Regular") &&
+                    fonts_find_family(family)->find_style("Bold"))
+            << family;
+    for (const char* family : {"Bad Script", "Cuprum", "Exo 2", "Lora", "Neucha"})
+        EXPECT_EQ(fonts_get_face(family, "Regular"), fonts_get_face("Roboto", "Regular")) << family;
+}
+
 TEST(Fonts, RobotoStandsInForAFamilyWithoutCyrillic) {
     for (const auto& [family, text, used] :
          {std::tuple{"Dosis", "1 яблоко", "Roboto"}, {"Dosis", "jalapeño", "Dosis"}, {"Open Sans", "я", "Open Sans"}})
