@@ -19,7 +19,8 @@ constexpr int WIDEST_IMAGE = 32'767; // The most that cairo can make.
 } // namespace
 
 BarFormat::BarFormat(const PageStyle& style, Size bar_size, double scale)
-    : size(bar_size), font{fonts_get_face(style.bar_font_family, style.bar_font_style), style.bar_font_size * scale},
+    : size(bar_size), font{fonts_get_face(style.bar_font_family, style.bar_font_style),
+                           style_range::FONT_SIZE.hold(style.bar_font_size()) * scale},
       margin(10 * scale), spacing(font.size * 0.75), text_color(style.bar_text_color), has_border(!style.shadows) {}
 
 BarLayout::BarLayout(BarFormat format, std::span<const BarToken> tokens, PreferencesCommMode mode)

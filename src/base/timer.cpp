@@ -21,6 +21,13 @@ Clock& main_clock() {
     return clock;
 }
 
+Duration until_next_minute(std::chrono::system_clock::time_point time) {
+    // A little past the turn, so that a timer that fires a shade early still finds the new minute.
+    constexpr Duration MARGIN = 20ms;
+    const auto into_minute = std::chrono::duration_cast<Duration>(time.time_since_epoch()) % 1min;
+    return 1min - into_minute + MARGIN;
+}
+
 void Timer::once(Duration delay, std::function<void()> action) {
     stop();
     connection_ = clock_.every(delay, one_shot(std::move(action)));

@@ -23,7 +23,12 @@ public:
     virtual Duration now() const = 0;
     // Calls `tick` after each `interval` until it returns false or is disconnected.
     virtual sigc::connection every(Duration interval, const sigc::slot<bool()>& tick) = 0;
+    // The time of day, which may jump when the system's clock is set.
+    virtual std::chrono::system_clock::time_point wall_time() const { return std::chrono::system_clock::now(); }
 };
+
+// From `time` to the start of the next minute of the wall clock: at least a moment, at most a minute.
+Duration until_next_minute(std::chrono::system_clock::time_point time);
 
 // Real time, on the main loop.
 Clock& main_clock();

@@ -10,6 +10,10 @@ namespace {
 template <class Jump> bool configure_jump(Jump& command, Player& player, Gtk::Window& parent, Cell& cell) {
     SettingsDialog dialog(command, player, parent, cell);
     if constexpr (std::same_as<Jump, CmdJump>) {
+        // A new jump leads home until another page is picked; one that the cell has keeps its target.
+        const PageList& pages = player.board().page_list;
+        if (!cell.has_command(command) && !pages.page_by_index(dialog.draft.page_index))
+            dialog.draft.page_index = pages.home_page()->index;
         const UiForm target = dialog.form.row(20);
         target.heading(_("Jump to") + std::string(":"));
         ui_page_button(target, player, dialog.draft.page_index);
@@ -31,7 +35,7 @@ void JumpCommand::execute(Player& player, Cell& cell) {
 std::string CmdJump::to_string(Player& player, const Cell&) const {
     const PageList& pages = player.board().page_list;
     const auto target = pages.page_by_index(page_index);
-    return _("Jump to page") + (" '" + (target ? target : pages.home_page())->name() + "'");
+    return target ? _("Jump to page") + (" '" + target->name() + "'") : ui_leads_nowhere();
 }
 
 void CmdJump::jump(Player& player) const {

@@ -1,6 +1,7 @@
 // Every option of one user, with its default and its place in the file.
 #pragma once
 
+#include "base/number-range.h"
 #include "base/paths.h"
 #include "base/property.h"
 #include "config/preference-enums.h"
@@ -10,8 +11,21 @@
 
 namespace koralu {
 
-// Times are in seconds, volumes in percent and thicknesses in pixels. No range is enforced: the dialogs limit what
-// they offer.
+// What the dialogs offer. A file may hold more, and keeps it; such a value is held to its range where it is used.
+namespace preference_range {
+inline constexpr NumberRange VOICE_RATE{-5, 5};
+inline constexpr NumberRange VOICE_PITCH{-10, 10};
+inline constexpr NumberRange VOLUME{0, 100, 5, 5};
+inline constexpr NumberRange DEBOUNCE_TIME{0, 5, 0.5};
+inline constexpr NumberRange SCAN_TIME{0.5, 30, 0.5};
+inline constexpr NumberRange DWELL_DELAY{0, 5, 0.5}; // Before a dwell begins.
+inline constexpr NumberRange DWELL_TIME{0.5, 10, 0.5};
+inline constexpr NumberRange CALIBRATION_TIME{1, 5};
+inline constexpr NumberRange CALIBRATION_TARGET_SIZE{1, 10};
+inline constexpr NumberRange OUTLINE_THICKNESS{1, 30};
+} // namespace preference_range
+
+// Times are in seconds, volumes in percent and thicknesses in pixels.
 struct PreferenceValues {
     Property<PreferencesCommMode> comm_mode{PreferencesCommMode::PICTS_TEXT};
     Property<bool> comm_read_message{true};     // Each addition is spoken as it is made.

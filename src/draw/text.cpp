@@ -14,13 +14,16 @@ Canvas scratch_canvas(const Font& font) {
     return cr;
 }
 
-// Cairo also refuses the non-characters, which GLib lets through.
+// Cairo also refuses the non-characters, which GLib lets through. A control character, such as a line break on a
+// line that cannot break, has no glyph and would show as a box: it stands as a space.
 std::string drawable(const std::string& text) {
     const std::string valid = string_make_valid(text);
     std::string result;
     for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
-        if ((character & 0xFFFE) != 0xFFFE && (character < 0xFDD0 || character > 0xFDEF))
+        if (g_unichar_iscntrl(character))
+            result += ' ';
+        else if ((character & 0xFFFE) != 0xFFFE && (character < 0xFDD0 || character > 0xFDEF))
             result.append(at, g_utf8_next_char(at) - at);
     }
     return result;

@@ -32,7 +32,7 @@ CellLayout::CellLayout(const Cell& cell, Size size, double scale, int text_heigh
       shape_(cell.disabled ? CellStyleShape::RECT : style_->shape()), size_{std::max(size.width, 0),
                                                                             std::max(size.height, 0)},
       scale_(scale), font_{fonts_get_face(style_->text_font_family, style_->text_font_style),
-                           style_->text_font_size * scale},
+                           style_range::FONT_SIZE.hold(style_->text_font_size()) * scale},
       caption_(caption_of(cell, *style_)), faint_(cell.text_alpha), inner_height_(size_.height),
       text_height_(std::max(text_height, 0)) {
     font_.face = fonts_face_for_text(font_.face, caption_);
@@ -184,7 +184,7 @@ void CellLayout::draw_caption(const Canvas& cr, const Color& box, const Color& i
 }
 
 void CellLayout::draw_shadow_shape(const Canvas& cr, double line_width) const {
-    const int thickness = style_->outline_thickness;
+    const int thickness = style_range::OUTLINE_THICKNESS.hold(style_->outline_thickness());
     const bool outlined = !style_->outline_color().is_transparent();
     if (!style_->bg_color().is_transparent()) {
         draw_shape(cr, outlined ? line_width : line_width - thickness);

@@ -36,7 +36,7 @@ private:
     void draw_wrapped_caption(const Canvas& cr, const Color& box, const Color& ink) const;
     void draw_caption(const Canvas& cr, const Color& box, const Color& ink, bool text_at_bottom) const;
 
-    double outline() const { return style_->outline_thickness * scale_; }
+    double outline() const { return style_range::OUTLINE_THICKNESS.hold(style_->outline_thickness()) * scale_; }
     double text_margin() const { return style_->text_margin * scale_; }
     double text_padding() const { return style_->text_bg_padding * scale_; }
 

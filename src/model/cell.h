@@ -37,6 +37,10 @@ public:
     void set_fixed_text(const std::string& words);
 
     bool has_commands() const { return !commands().empty(); }
+    // False for a command that is still being made, before it is added.
+    bool has_command(const Command& command) const {
+        return std::ranges::find(commands(), &command, &std::shared_ptr<Command>::get) != commands().end();
+    }
     void add_command(std::shared_ptr<Command> command);
     void set_command_picture(const Command& command) { picture = command.type().picture(); }
 

@@ -41,7 +41,8 @@ public:
     [[nodiscard]] BoardResult load_from_file(const BoardBoardFile& file, const Progress& progress = {});
     void save_to_file(BoardBoardFile& file, const Progress& progress = {}) const;
 
-    std::shared_ptr<UndoSource> clone() const override { return copy_of(*this, true, board_style_); }
+    // Its pages belong to no board, as a page's snapshot does.
+    std::shared_ptr<UndoSource> clone() const override { return copy_of(*this, true, nullptr); }
     void copy_from(const UndoSource& source, bool copy_uid) override;
 
 private:

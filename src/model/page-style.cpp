@@ -10,8 +10,12 @@ const EnumTable<PageStyleAspectRatio>& enum_table(PageStyleAspectRatio) {
 }
 
 ScaledPageStyle PageStyle::scale(double factor) const {
-    const auto scaled = [factor](int size) { return static_cast<int>(size * factor); };
-    return {scaled(border), scaled(row_spacing), scaled(col_spacing), scaled(bar_height), scaled(shadow_radius)};
+    const auto scaled = [factor](const NumberRange& range, int size) {
+        return static_cast<int>(range.hold(size) * factor);
+    };
+    using namespace style_range;
+    return {scaled(SPACING, border), scaled(SPACING, row_spacing), scaled(SPACING, col_spacing),
+            scaled(BAR_HEIGHT, bar_height), static_cast<int>(shadow_radius * factor)};
 }
 
 double PageStyle::ratio() const {

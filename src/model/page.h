@@ -73,7 +73,8 @@ public:
     // Copies the style, the background and the cells, but not what identifies the page.
     void copy_content_from(const Page& source, bool copy_uid);
 
-    std::shared_ptr<UndoSource> clone() const override { return copy_of(*this, true, board_style_); }
+    // A snapshot belongs to no board, so that it keeps the styles that its cells had when later ones are deleted.
+    std::shared_ptr<UndoSource> clone() const override { return copy_of(*this, true, nullptr); }
     void copy_from(const UndoSource& source, bool copy_uid) override;
 
 private:

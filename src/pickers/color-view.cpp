@@ -32,6 +32,7 @@ bool UiColorView::on_draw(const Canvas& cr) {
     }
     if (pressed && has_focus())
         ui_stroke(cr, bounds.inset(2.5), UI_COLOR_FOCUS_MARK);
+    ui_draw_keyboard_focus(cr, *this, bounds);
     return true;
 }
 

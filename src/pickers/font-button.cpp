@@ -25,6 +25,7 @@ bool UiFontButton::on_draw(const Canvas& cr) {
     ui_stroke(cr, bounds.inset(0.5, 1.5), Color::grey(!is_sensitive() ? 0.8 : pressed ? 0.6 : 0.7), 0.5);
     if (pressed && has_focus())
         ui_stroke(cr, bounds.inset(2.5), UI_COLOR_FOCUS_MARK);
+    ui_draw_keyboard_focus(cr, *this, bounds.inset(0, 1.5));
     return true;
 }
 

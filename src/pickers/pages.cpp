@@ -102,18 +102,23 @@ bool dlg_browse_pages(Player& player, Gtk::Window* parent) {
     return pages.dialog.run() == EDIT;
 }
 
+std::string ui_leads_nowhere() {
+    return _("Leads nowhere: no such page");
+}
+
 UiItem<UiFlatButton> ui_page_button(const UiForm& form, Player& player, Property<int>& page_index) {
     const PageList& pages = player.board().page_list;
-    if (!pages.page_by_index(page_index))
-        page_index = pages.home_page()->index;
-
     const auto pick = [form, &player, &page_index] {
         if (const PagePtr page = dlg_pick_page(player, ui_window_of(*form)))
             page_index = page->index;
     };
     const auto button = form.flat_button("", pick, 250);
     ui_follow(
-        *button, [button, &pages, &page_index] { button->set_label(pages.page_by_index(page_index)->name); },
+        *button,
+        [button, &pages, &page_index] {
+            const PagePtr page = pages.page_by_index(page_index);
+            button->set_label(page ? page->name() : ui_leads_nowhere());
+        },
         page_index);
     return button;
 }

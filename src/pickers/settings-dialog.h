@@ -27,7 +27,13 @@ public:
         if (!window.run_ok())
             return false;
         complete();
-        player_.add_undo_entry(std::derived_from<Subject, Command> ? _("edit command") : _("edit cell content"), cell_);
+        // A command that is being added is one step with its adding, which its adder records.
+        if constexpr (std::derived_from<Subject, Command>) {
+            if (cell_.has_command(subject_))
+                player_.add_undo_entry(_("edit command"), cell_);
+        } else {
+            player_.add_undo_entry(_("edit cell content"), cell_);
+        }
         copy_fields(subject_, draft);
         return true;
     }

@@ -33,8 +33,10 @@ void GazeControl::calibrate(bool auto_close) {
     if (!available())
         return;
     calibration_->run({.n_points = manager_->family.point_count(to_int(preferences_.gaze_calib_n_points)),
-                       .trans_time = std::chrono::seconds(preferences_.gaze_calib_trans_time()),
-                       .sample_time = std::chrono::seconds(preferences_.gaze_calib_sample_time())},
+                       .trans_time = std::chrono::seconds(
+                           preference_range::CALIBRATION_TIME.hold(preferences_.gaze_calib_trans_time())),
+                       .sample_time = std::chrono::seconds(
+                           preference_range::CALIBRATION_TIME.hold(preferences_.gaze_calib_sample_time()))},
                       auto_close);
 }
 

@@ -95,7 +95,7 @@ void Player::wire_page() {
         refresh_text_contents();
     });
     wires += bar.prediction_changed.connect([this] { refresh_text_contents(ContentKind::TEXT_PREDICT); });
-    own_->minutes.every(1min, [this] { refresh_text_contents(ContentKind::DATE_TIME); });
+    refresh_clocks_at_each_minute();
 
     wires += page_view.editing_page().connect(
         [this](const std::string& description, Page& edited) { add_undo_entry(description, edited); });
@@ -206,11 +206,23 @@ void Player::jump_prev() {
     set_page(own_->history.jump_by(board().page_list, page(), -1));
 }
 
+void Player::refresh_clocks_at_each_minute() {
+    own_->minutes.once(until_next_minute(clock.wall_time()), [this] {
+        refresh_text_contents(ContentKind::DATE_TIME);
+        refresh_clocks_at_each_minute();
+    });
+}
+
 void Player::refresh_text_contents(std::optional<ContentKind> only) {
     refresh_text_contents(page(), only);
 }
 
 void Player::refresh_text_contents(Page& any_page, std::optional<ContentKind> only) {
+    // A set that begins past the last item would show only empty cells, and a new item would land out of sight.
+    if (any_page.notes.offset >= notes.count())
+        any_page.notes.offset = 0;
+    if (any_page.answers.offset >= answers.count())
+        any_page.answers.offset = 0;
     any_page.index_text_contents();
     any_page.update_text_contents(*this, only);
 }
@@ -266,6 +278,10 @@ void Player::set_edit_mode(bool edit) {
 
 void Player::add_undo_entry(const std::string& description, const UndoSource& source, const std::string& merge_key) {
     undo.add_entry(description, source, merge_key);
+}
+
+void Player::add_undo_entry(const std::string& description, std::initializer_list<const UndoSource*> sources) {
+    undo.add_entry(description, sources);
 }
 
 Page& Player::add_page_full(const std::string& name) {

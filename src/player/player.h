@@ -135,6 +135,8 @@ public:
     // Call it before changing `source`; it also marks the board modified. The description is given translated.
     // Successive changes to one object under one merge key are undone in one step.
     void add_undo_entry(const std::string& description, const UndoSource& source, const std::string& merge_key = {});
+    // One step for a change to several objects at once.
+    void add_undo_entry(const std::string& description, std::initializer_list<const UndoSource*> sources);
     // Appends a page whose first cell jumps back. It records no undo entry.
     Page& add_page_full(const std::string& name);
 
@@ -155,6 +157,7 @@ private:
     void wire_page();
     void wire_access();
     void wire_user();
+    void refresh_clocks_at_each_minute();
     void set_board(std::shared_ptr<Board> board);
     void on_cell_activated(Cell& cell);
     void load_user();

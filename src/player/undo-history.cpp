@@ -57,11 +57,26 @@ void UndoHistory::add_entry(const std::string& description, const UndoSource& so
         return;
     if (continues_last_entry(source, merge_key)) {
         done_.back().description = description;
+        board_->modified = true;
+        changed.emit();
     } else {
-        undone_.clear();
-        done_.push_back({description, source.clone(), merge_key});
-        trim();
+        push({description, {source.clone()}, merge_key});
     }
+}
+
+void UndoHistory::add_entry(const std::string& description, std::initializer_list<const UndoSource*> sources) {
+    if (restoring_)
+        return;
+    Entry entry{description, {}, {}};
+    for (const UndoSource* source : sources)
+        entry.snapshots.push_back(source->clone());
+    push(std::move(entry));
+}
+
+void UndoHistory::push(Entry entry) {
+    undone_.clear();
+    done_.push_back(std::move(entry));
+    trim();
     board_->modified = true;
     changed.emit();
 }
@@ -72,15 +87,21 @@ std::optional<std::string> UndoHistory::description_of_last(const Entries& entri
 
 bool UndoHistory::continues_last_entry(const UndoSource& source, const std::string& merge_key) const {
     return !merge_key.empty() && undone_.empty() && !done_.empty() && done_.back().merge_key == merge_key &&
-           done_.back().snapshot->uid() == source.uid();
+           done_.back().snapshots.front()->uid() == source.uid();
 }
 
 void UndoHistory::trim() {
+    const auto cells_of = [](const Entry& entry) {
+        std::size_t count = 0;
+        for (const auto& snapshot : entry.snapshots)
+            count += count_cells(*snapshot);
+        return count;
+    };
     std::size_t cells = 0;
     for (const Entry& entry : done_)
-        cells += count_cells(*entry.snapshot);
+        cells += cells_of(entry);
     while (done_.size() > 1 && (done_.size() > MOST_ENTRIES || cells > most_cells_)) {
-        cells -= count_cells(*done_.front().snapshot);
+        cells -= cells_of(done_.front());
         done_.pop_front();
     }
 }
@@ -92,15 +113,20 @@ void UndoHistory::move_entry(Entries& from, Entries& to) {
     Entry& entry = to.emplace_back(std::move(from.back()));
     from.pop_back();
 
-    // The object may have gone in a way that is not recorded, as a deleted style has.
-    const auto [live, page] = find_source(*board_, entry.snapshot->uid());
-    if (live) {
-        const auto restoring = raise_flag(restoring_);
-        live->copy_from(*std::exchange(entry.snapshot, live->clone()), true);
-        board_->modified = true;
+    // An object may have gone in a way that is not recorded, as a deleted style has.
+    Page* shown = nullptr;
+    for (bool first = true; auto& snapshot : entry.snapshots) {
+        const auto [live, page] = find_source(*board_, snapshot->uid());
+        if (live) {
+            const auto restoring = raise_flag(restoring_);
+            live->copy_from(*std::exchange(snapshot, live->clone()), true);
+            board_->modified = true;
+        }
+        if (std::exchange(first, false))
+            shown = page;
     }
     changed.emit();
-    restored.emit(page);
+    restored.emit(shown);
 }
 
 } // namespace koralu

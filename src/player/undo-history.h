@@ -21,6 +21,8 @@ public:
 
     // See `Player::add_undo_entry`. Nothing is recorded while a snapshot is being restored.
     void add_entry(const std::string& description, const UndoSource& source, const std::string& merge_key = {});
+    // One step for a change to several objects, which are restored in this order.
+    void add_entry(const std::string& description, std::initializer_list<const UndoSource*> sources);
 
     void undo() { move_entry(done_, undone_); }
     void redo() { move_entry(undone_, done_); }
@@ -36,13 +38,14 @@ public:
 private:
     struct Entry {
         std::string description;
-        std::shared_ptr<UndoSource> snapshot; // The state on the other side of the change.
+        std::vector<std::shared_ptr<UndoSource>> snapshots; // The state on the other side of the change.
         std::string merge_key;
     };
     using Entries = std::deque<Entry>;
 
     static std::optional<std::string> description_of_last(const Entries& entries);
     bool continues_last_entry(const UndoSource& source, const std::string& merge_key) const;
+    void push(Entry entry);
     void trim();
     void move_entry(Entries& from, Entries& to);
 

@@ -28,7 +28,9 @@ void Voice::speak(const std::vector<Phrase>& phrases, int id) {
     std::string message;
     for (const Phrase& phrase : phrases)
         message += (phrase.mark ? engine.mark(*phrase.mark) : "") + engine.escape(phrase.text);
-    engine.speak(engine.format(message, volume_, preferences_.voice_rate, preferences_.voice_pitch), id);
+    engine.speak(engine.format(message, volume_, preference_range::VOICE_RATE.hold(preferences_.voice_rate()),
+                               preference_range::VOICE_PITCH.hold(preferences_.voice_pitch())),
+                 id);
 }
 
 void Voice::play(const Sound& sound, int id) {

@@ -47,6 +47,7 @@ bool UiFlatButton::on_draw(const Canvas& cr) {
     draw_label(cr, UI_COLOR_TEXT);
     ui_stroke(cr, ui_bounds(*this).inset(0.5),
               has_focus() && !is_pressed(*this) ? UI_COLOR_FOCUS_MARK : Color::grey(0.85));
+    ui_draw_keyboard_focus(cr, *this, ui_bounds(*this));
     return true;
 }
 
@@ -80,6 +81,7 @@ bool UiRaisedButton::on_draw(const Canvas& cr) {
     draw_label(cr, use_primary_color() ? UI_COLOR_BACKGROUND : UI_COLOR_TEXT);
     if (has_focus() && is_pressed(*this))
         ui_stroke(cr, ui_bounds(*this).inset(1.5), UI_COLOR_FOCUS_MARK);
+    ui_draw_keyboard_focus(cr, *this, ui_bounds(*this).inset(0, 2));
     return true;
 }
 
@@ -96,6 +98,7 @@ void UiImageButton::set_pixbuf(Pixbuf pixbuf) {
 bool UiImageButton::on_draw(const Canvas& cr) {
     draw_overlay(cr, *this);
     ui_paint_centered(cr, pixbuf_, ui_bounds(*this), ui_picture_alpha(get_sensitive()));
+    ui_draw_keyboard_focus(cr, *this, ui_bounds(*this));
     return true;
 }
 
@@ -117,6 +120,7 @@ bool UiLabelButton::on_draw(const Canvas& cr) {
     show_text_at(cr, {0, ui_centered_baseline(cr, get_allocated_height())}, get_label());
     if (has_focus() && is_pressed(*this))
         ui_stroke(cr, ui_bounds(*this).inset(0.5), UI_COLOR_FOCUS_MARK);
+    ui_draw_keyboard_focus(cr, *this, ui_bounds(*this));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "base/paths.h"
 #include "ui/message-dialog.h"
 
+#include <gdkmm/pixbuf.h>
+#include <gdkmm/pixbufformat.h>
 #include <glibmm/uriutils.h>
 #include <gtkmm/filechooserdialog.h>
 
@@ -101,14 +103,21 @@ NWinFileFilter audio_file_filter() {
     return {_("All audio files"), "*.wav;*.mp3;*.ogg;*.aiff"};
 }
 
+NWinFileFilter image_file_filter() {
+    NWinFileFilter filter{_("All image formats"), ""};
+    for (const Gdk::PixbufFormat& format : Gdk::Pixbuf::get_formats())
+        for (const Glib::ustring& suffix : format.get_extensions())
+            filter.patterns += "*." + suffix + ";";
+    return filter;
+}
+
 std::optional<Path> util_dialog_load_picture(Gtk::Widget& parent, const std::string& purpose,
                                              const Path& initial_folder) {
-    return nwin_file_chooser(
-        ui_window_of(parent),
-        {.title = _("Load image"),
-         .purpose = purpose,
-         .initial_folder = initial_folder.empty() ? util_user_doc_filename() : initial_folder,
-         .filters = {{_("All image formats"), "*.png;*.jpg;*.bmp;*.gif;"}, {_("All files"), "*.*"}}});
+    return nwin_file_chooser(ui_window_of(parent),
+                             {.title = _("Load image"),
+                              .purpose = purpose,
+                              .initial_folder = initial_folder.empty() ? util_user_doc_filename() : initial_folder,
+                              .filters = {image_file_filter(), {_("All files"), "*.*"}}});
 }
 
 void ui_on_files_dropped(Gtk::Widget& widget, const std::function<void(const std::vector<Path>&)>& dropped) {

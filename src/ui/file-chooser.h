@@ -30,6 +30,8 @@ struct NWinFileRequest {
 std::optional<Path> nwin_file_chooser(Gtk::Window* parent, const NWinFileRequest& request);
 
 NWinFileFilter audio_file_filter();
+// Every suffix of every format that gdk-pixbuf reads here.
+NWinFileFilter image_file_filter();
 
 // Opens in the program's documents folder unless another is named.
 std::optional<Path> util_dialog_load_picture(Gtk::Widget& parent, const std::string& purpose,

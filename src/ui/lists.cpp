@@ -105,6 +105,7 @@ bool UiComboBox::on_draw(const Canvas& cr) {
     cr->rel_line_to(5, 5);
     cr->rel_line_to(5, -5);
     cr->stroke();
+    ui_draw_keyboard_focus(cr, *this, bounds);
     return false;
 }
 
@@ -150,6 +151,22 @@ void UiTreeView::add_button(const std::string& icon, std::function<void(int)> cl
 void UiTreeView::on_reorder(std::function<void(int, int)> moved) {
     moved_ = std::move(moved);
     set_reorderable();
+}
+
+// The whole row at the cursor is ringed, buttons and all.
+bool UiTreeView::on_draw(const Canvas& cr) {
+    Gtk::TreeView::on_draw(cr);
+    Gtk::TreePath cursor;
+    Gtk::TreeViewColumn* column = nullptr;
+    get_cursor(cursor, column);
+    if (cursor.empty() || !ui_has_keyboard_focus(*this))
+        return true;
+    Gdk::Rectangle row;
+    get_background_area(cursor, *get_column(0), row);
+    int x = 0, y = 0;
+    convert_bin_window_to_widget_coords(0, row.get_y(), x, y);
+    ui_draw_keyboard_focus(cr, *this, {0, double(y), double(get_allocated_width()), double(row.get_height())});
+    return true;
 }
 
 void UiTreeView::show_selected() {

@@ -80,6 +80,7 @@ public:
 private:
     void add_column(UiCellRenderer& renderer, bool expand);
     void show_selected() override;
+    bool on_draw(const Canvas& cr) override;
     void on_drag_begin(const Glib::RefPtr<Gdk::DragContext>& context) override;
     void on_drag_end(const Glib::RefPtr<Gdk::DragContext>& context) override;
 

@@ -5,6 +5,7 @@
 #include "draw/shapes.h"
 
 #include <gtkmm/cssprovider.h>
+#include <gtkmm/window.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <cmath>
@@ -35,6 +36,7 @@ constexpr const char* STYLE_SHEET = R"css(
 .ui-scale { padding: 0 37px 0 7px; }
 .ui-scale slider { min-width: 14px; min-height: 22px; margin: 0 -7px; }
 .ui-combo button arrow { min-width: 24px; }
+.ui-list { outline-style: none; } /* The focused row is ringed in our own look. */
 
 .ui-menu, .ui-combo menu { padding: 4px; border: 1px solid #999999; background: #fafafa; }
 .ui-combo menu > arrow { min-width: 16px; min-height: 16px; color: #666666; background: #fafafa; }
@@ -112,6 +114,21 @@ void ui_stroke(const Canvas& cr, const UiShape& shape, const Color& color, doubl
     cr->set_line_width(line_width);
     trace(cr, shape);
     cr->stroke();
+}
+
+bool ui_has_keyboard_focus(const Gtk::Widget& widget) {
+    const auto* window = dynamic_cast<const Gtk::Window*>(widget.get_toplevel());
+    if (!window || !window->get_focus_visible())
+        return false;
+    const Gtk::Widget* focus = window->get_focus();
+    return focus && (focus == &widget || focus->is_ancestor(const_cast<Gtk::Widget&>(widget)));
+}
+
+void ui_draw_keyboard_focus(const Canvas& cr, const Gtk::Widget& widget, const UiShape& shape) {
+    if (!ui_has_keyboard_focus(widget))
+        return;
+    ui_stroke(cr, shape.inset(1, shape.radius), UI_COLOR_ACCENT_DARK, 2);
+    ui_stroke(cr, shape.inset(2.5, shape.radius), UI_COLOR_BACKGROUND, 1);
 }
 
 void ui_line(const Canvas& cr, Point from, Point to, const Color& color, double line_width) {

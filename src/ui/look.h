@@ -56,6 +56,13 @@ void ui_stroke(const Canvas& cr, const UiShape& shape, const Color& color, doubl
 void ui_line(const Canvas& cr, Point from, Point to, const Color& color, double line_width = 1);
 void ui_paint_centered(const Canvas& cr, const Pixbuf& pixbuf, const UiShape& area, double alpha = 1);
 
+// Whether the keyboard is at the widget or at a part of it, in a window that is being worked by keyboard: GTK shows
+// where the focus is once a key has moved it.
+bool ui_has_keyboard_focus(const Gtk::Widget& widget);
+// Rings `shape` while the widget has that focus, in the accent colour with a light line inside, which shows on any
+// body or swatch. The other states keep their own look.
+void ui_draw_keyboard_focus(const Canvas& cr, const Gtk::Widget& widget, const UiShape& shape);
+
 // Lets a widget draw this far outside its allocation. Call it at the end of `on_size_allocate`.
 void ui_widen_clip(Gtk::Widget& widget, int by);
 

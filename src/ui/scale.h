@@ -1,6 +1,7 @@
 // The controls for a number.
 #pragma once
 
+#include "base/number-range.h"
 #include "ui/look.h"
 
 #include <gtkmm/scale.h>
@@ -8,12 +9,7 @@
 
 namespace koralu {
 
-struct UiRange {
-    double lower = 0;
-    double upper = 1;
-    double step = 1;
-    double page = 1;
-};
+using UiRange = NumberRange;
 
 // Shows its value at the right, with one decimal if the step is a fraction.
 class UiHScale : public Gtk::Scale {

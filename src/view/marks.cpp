@@ -82,7 +82,8 @@ std::vector<Mark> marks_of(const Access& access, const Preferences& preferences)
     if (access.edit_mode || !targets.page)
         return marks;
     const auto outline = [&](const Target& target, const Color& color, int thickness) {
-        marks.push_back(OutlineMark{target.cell, targets.box(target), color, thickness});
+        marks.push_back(
+            OutlineMark{target.cell, targets.box(target), color, preference_range::OUTLINE_THICKNESS.hold(thickness)});
     };
     const GazeInput& gaze = access.gaze;
     const bool direct = preferences.access_mode == PreferencesAccessMode::DIRECT;
@@ -102,7 +103,7 @@ std::vector<Mark> marks_of(const Access& access, const Preferences& preferences)
         const bool live = target && targets.can_activate(*target);
         marks.push_back(OutlineMark{target ? target->cell : nullptr, access.navigator.box(),
                                     preferences.nav_outline_color().with_alpha_factor(live ? 1 : 0.5),
-                                    preferences.nav_outline_thickness});
+                                    preference_range::OUTLINE_THICKNESS.hold(preferences.nav_outline_thickness())});
     }
 
     const Hover& hover = access.hover;

@@ -40,7 +40,8 @@ Geometry geometry_of(const std::vector<const Cell*>& cells, const PageLayout& la
         geometry.tool_bar_shadow = Rect{0, 0, layout.area.width, 4};
     for (const Cell* cell : cells) {
         const CellStyle& style = *cell->style();
-        geometry.cells.push_back({layout.box(cell->area), style.shape, style.roundness, style.outline_thickness,
+        geometry.cells.push_back({layout.box(cell->area), style.shape, style.roundness,
+                                  style_range::OUTLINE_THICKNESS.hold(style.outline_thickness()),
                                   style.bg_color().is_transparent(), !style.outline_color().is_transparent()});
     }
     return geometry;

@@ -178,6 +178,12 @@ TEST_F(Message, NotesArePagedThroughSaidAndDeleted) {
     EXPECT_EQ(captions(2), "b|c");
     run("CmdDeleteAllNotes");
     EXPECT_EQ(captions(2), "|");
+
+    save_notes({"a", "b", "c"});
+    run("CmdShowMoreNotes");
+    run("CmdDeleteAllNotes");
+    save_notes({"d"});
+    EXPECT_EQ(captions(2), "d|");
 }
 
 TEST_F(Message, AnswersShowTheirPicturesAndTheEditorOnlyAPlaceholder) {

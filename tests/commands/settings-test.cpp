@@ -1,5 +1,6 @@
 #include "commands/message.h"
 #include "commands/music.h"
+#include "pickers/pages.h"
 #include "player/undo-history.h"
 #include "rig.h"
 #include "support/tone.h"
@@ -22,6 +23,17 @@ Edit pick(const std::string& row) {
     };
 }
 
+// A new jump leads nowhere until its page is picked.
+Edit pick_page(const std::string& name) {
+    return [=](Gtk::Dialog& dialog) {
+        const DialogAnswers answers{[&](Gtk::Dialog& pages) {
+            choose(pages, name);
+            click(pages, "OK");
+        }};
+        click(dialog, ui_leads_nowhere());
+    };
+}
+
 struct Case {
     std::string type_name;
     std::vector<Edit> edits;
@@ -38,7 +50,7 @@ const Case CASES[] = {
      {press("Use cell text (caption)"), enter("Letter", " ")},
      "use_cell_text=false;letters=\\s;use_cell_image=true;",
      "Type '(space)'"},
-    {"CmdJump", {}, "page_index=0;wait_speak_done=true;", "Jump to page 'Home'"},
+    {"CmdJump", {pick_page("Home")}, "page_index=0;wait_speak_done=true;", "Jump to page 'Home'"},
     {"CmdJumpBack", {press("Wait until done speaking")}, "wait_speak_done=false;", "Jump back"},
     {"CmdJumpHome", {press("Wait until done speaking")}, "wait_speak_done=false;", "Jump home"},
     {"CmdJumpNext", {press("Wait until done speaking")}, "wait_speak_done=false;", "Jump to next page"},
@@ -212,6 +224,18 @@ TEST_F(CellSettings, TheDateComesBeforeTheTime) {
         content.show_time = time;
         content.update_content(player, top(0));
         EXPECT_TRUE(std::regex_match(captions(1), std::regex(pattern))) << captions(1);
+    }
+}
+
+TEST_F(CellSettings, AClockCellShowsEachNewMinuteAsItBegins) {
+    // The test's clock starts half a minute into a minute.
+    put_live_cells("TextContentDateTime", 1);
+    for (const Duration before_the_turn : {29s, 59s}) {
+        top(0).text = "stale";
+        clock.advance(before_the_turn);
+        EXPECT_EQ(captions(1), "stale");
+        clock.advance(1050ms);
+        EXPECT_NE(captions(1), "stale");
     }
 }
 

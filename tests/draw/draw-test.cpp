@@ -58,6 +58,17 @@ TEST(Fonts, TheDefaultCellFontIsInstalledAndUnknownOnesFallBack) {
                                                          "fonts:87: Font family not found: dosis"}));
 }
 
+// The families that can show Cyrillic are shipped where Debian packages them; the others fall back.
+TEST(Fonts, TheCyrillicFamiliesThatDebianPackagesAreInstalled) {
+    for (const char* family :
+         {"Arimo", "Noto Sans", "Open Sans", "PT Sans", "PT Sans Narrow", "Roboto", "Roboto Condensed", "Roboto Slab"})
+        EXPECT_TRUE(fonts_find_family(family) && fonts_find_family(family)->find_style("Regular") &&
+                    fonts_find_family(family)->find_style("Bold"))
+            << family;
+    for (const char* family : {"Bad Script", "Cuprum", "Exo 2", "Lora", "Neucha"})
+        EXPECT_EQ(fonts_get_face(family, "Regular"), fonts_get_face("Roboto", "Regular")) << family;
+}
+
 TEST(Fonts, RobotoStandsInForAFamilyWithoutCyrillic) {
     for (const auto& [family, text, used] :
          {std::tuple{"Dosis", "1 яблоко", "Roboto"}, {"Dosis", "jalapeño", "Dosis"}, {"Open Sans", "я", "Open Sans"}})
@@ -73,6 +84,26 @@ TEST(Text, WrapsAtTheWidthAndAtNewlinesWhateverItsBytes) {
         EXPECT_DOUBLE_EQ(multi_line_text_height(cr, text, {.max_width = 100}), capital * (2 * lines - 1)) << text;
         ui_label_draw_multi_line_text(cr, text, {}, {.max_width = 100});
     }
+}
+
+// Control characters have no glyph: cairo would draw a box for each.
+TEST(Text, ABreakOrAControlCharacterDrawsAsASpaceOnOneLineAndBreaksAWrappedOne) {
+    const auto drawn = [](const std::string& text, bool wrapped) {
+        const Image image = make_image({200, 60});
+        const Canvas cr = Cairo::Context::create(image);
+        Font{fonts_get_face("Roboto", "Regular"), 20}.set_on(cr);
+        if (wrapped)
+            ui_label_draw_multi_line_text(cr, text, {}, {.max_width = 200});
+        else
+            show_text_at(cr, {0, 30}, text);
+        image->flush();
+        return std::string(reinterpret_cast<const char*>(image->get_data()), image->get_stride() * 60);
+    };
+    for (const auto& [text, wrapped, same_as] : {std::tuple{"two\nlines", false, "two lines"},
+                                                 {"two\r\nlines", false, "two  lines"},
+                                                 {"tab\tbed", false, "tab bed"},
+                                                 {"two\r\nlines", true, "two\nlines"}})
+        EXPECT_TRUE(drawn(text, wrapped) == drawn(same_as, wrapped)) << text;
 }
 
 TEST(Text, OriginsLandOnWholeDevicePixelsAtAnyScale) {

@@ -84,6 +84,20 @@ TEST_F(EditCell, PresetShowsTheStyleThatItAppliesAndACustomOneIsKeptForLater) {
           "change cell style shape", "set cell style to " + first, "set custom cell style"});
 }
 
+TEST_F(EditCell, ACommandAddedWithItsSettingsIsOneStep) {
+    edit({work([&](Gtk::Dialog& dialog) {
+              click(dialog, "Add command");
+              EXPECT_EQ(commands(), (Texts{"CmdSay", "CmdJump"}));
+          }),
+          [](Gtk::Dialog& dialog) {
+              test::choose(dialog, "Pages");
+              test::choose(dialog, "Jump to a page");
+              click(dialog, "Add command");
+          },
+          press("OK")},
+         {"add command"});
+}
+
 TEST_F(EditCell, CommandsAreAddedDraggedAndDeletedUndoably) {
     const auto pick = [](const char* package, const char* command) {
         return [=](Gtk::Dialog& dialog) {

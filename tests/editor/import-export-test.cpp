@@ -1,9 +1,11 @@
 #include "base/paths.h"
 #include "commands/jump.h"
+#include "dialogs/editor/edit-cell.h"
 #include "dialogs/editor/export-pdf.h"
 #include "dialogs/editor/import-board.h"
 #include "dialogs/editor/import-pages.h"
 #include "editor-rig.h"
+#include "pickers/pages.h"
 
 namespace koralu::test {
 namespace {
@@ -78,6 +80,28 @@ TEST_F(Import, CopiesJumpToEachOtherAndOutliveTheirBoard) {
 
     EXPECT_EQ(undo_all(), Texts{"import board"});
     EXPECT_EQ(keys_of(board), before);
+}
+
+TEST_F(Import, AJumpWhosePageStayedBehindSaysSoAndKeepsItsTarget) {
+    add_jumps(home, {1});
+    source->page_list.add_page("Left out");
+    Page& copy = *import_pages(board, {source->page_list.home_page()}, ImportStyles::AS_CUSTOM).at(0);
+    player.set_page(copy);
+    Cell& cell = *copy.cell_at(0, 0);
+    auto& jump = dynamic_cast<CmdJump&>(*cell.commands().back());
+    const int target = jump.page_index;
+    ASSERT_FALSE(board.page_list.page_by_index(target));
+    EXPECT_EQ(jump.to_string(player, cell), ui_leads_nowhere());
+
+    DialogAnswers answers{work([](Gtk::Dialog& dialog) { screenshot(dialog, "edit-cell-jump-nowhere"); }),
+                          [](Gtk::Dialog& dialog) {
+                              find(dialog, ui_leads_nowhere());
+                              screenshot(dialog, "jump-nowhere");
+                              click(dialog, "OK");
+                          }};
+    dlg_edit_cell(player, nullptr, cell);
+    EXPECT_TRUE(jump.configure(player, player.window, cell));
+    EXPECT_EQ(jump.page_index(), target);
 }
 
 TEST_F(Import, StylesAreKeptAsCustomOnesOrConvertedByName) {

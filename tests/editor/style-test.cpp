@@ -104,6 +104,19 @@ TEST_F(StyleEditor, StylesComeAndGoButTheDefaultStays) {
         read_and("Are you sure you want to delete cell style 'Pets'?", "Yes"));
     EXPECT_EQ(cell.style().get(), &first);
     EXPECT_TRUE(player.board().modified());
+
+    // Undoing replaces the objects, so they are looked up again.
+    const std::string default_name = first.name;
+    const auto style_of_cat = [&] { return player.page().cell_at(0, 0)->style()->name(); };
+    player.undo.undo();
+    EXPECT_EQ(style_of_cat(), "Pets");
+    player.undo.redo();
+    EXPECT_EQ(style_of_cat(), default_name);
+    EXPECT_EQ(undo_all(),
+              (Texts{"add cell style 'Animals'", "change cell style name to 'Pets'", "delete cell style 'Pets'"}));
+    EXPECT_FALSE(styles.style_from_name("Pets") || styles.style_from_name("Animals"));
+    player.undo.redo();
+    EXPECT_TRUE(styles.style_from_name("Animals"));
 }
 
 TEST_F(StyleEditor, SavingRefusesBadNamesAsksToOverwriteAndAdmitsFailure) {

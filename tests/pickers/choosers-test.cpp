@@ -1,10 +1,12 @@
 #include "pickers/color-view.h"
 #include "pickers/conjugation-lang.h"
 #include "pickers/edit-text.h"
+#include "pickers/font-button.h"
 #include "pickers/pick-font.h"
 #include "pickers/record-sound.h"
 #include "support/desktop.h"
 #include "support/manual-clock.h"
+#include "support/pixels.h"
 #include "support/run-tests.h"
 #include "support/widgets.h"
 
@@ -71,6 +73,24 @@ TEST(ColorView, KeepsAColourOutsideThePaletteUntilAnotherIsConfirmed) {
         view->clicked();
         EXPECT_EQ(color(), Color::rgb(expected));
     }
+}
+
+TEST(ColorViewAndFontButton, ShowWhereTheKeyboardIs) {
+    Property<Color> color = Color::rgb(0x009688); // The colour of the mark itself.
+    UiDialog window(nullptr, "Choices");
+    const auto view = ui_color_view(window.content, color).size(50, 30);
+    UiFontButton& font = *window.content.make<UiFontButton>();
+    font.font = FontChoice{"Roboto", "Regular", 13};
+    Gtk::Widget& elsewhere = *window.content.flat_button("Elsewhere", [] {});
+    present(window);
+    window.set_focus_visible(true);
+    for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{&*view, &font}) {
+        elsewhere.grab_focus();
+        const Image before = picture_of(*widget);
+        widget->grab_focus();
+        EXPECT_GT(plainly_changed(before, picture_of(*widget)), widget->get_width() + widget->get_height());
+    }
+    screenshot(window, "choices-focus");
 }
 
 TEST(FontPicker, KeepsWhatItCannotListAndGivesEachFamilyAStyleOfItsOwn) {

@@ -6,8 +6,11 @@ namespace koralu::test {
 namespace {
 
 TEST(CaptureKey, GivesTheFirstKeyThatIsNotReserved) {
-    const std::pair<const char*, std::optional<guint>> cases[] = {
-        {"key space", GDK_KEY_space}, {"key F5 F11 Return", GDK_KEY_Return}, {"key Escape", std::nullopt}};
+    const std::pair<const char*, std::optional<guint>> cases[] = {{"key space", GDK_KEY_space},
+                                                                  {"key F5 F11 Return", GDK_KEY_Return},
+                                                                  {"key Escape", std::nullopt},
+                                                                  {"key shift+a", GDK_KEY_A},
+                                                                  {"key ctrl+F5 ctrl+b", GDK_KEY_b}};
     for (const auto& [keys, expected] : cases) {
         DialogAnswers answers{send(keys)};
         EXPECT_EQ(dlg_capture_key(nullptr), expected) << keys;

@@ -13,6 +13,11 @@ namespace koralu::test {
 class ManualClock : public Clock {
 public:
     Duration now() const override { return now_; }
+    // Half a minute past noon when the clock is made, and on with `now`.
+    std::chrono::system_clock::time_point wall_time() const override {
+        using namespace std::chrono;
+        return sys_days{2026y / January / 1} + 12h + 30s + (now_ - START);
+    }
 
     sigc::connection every(Duration interval, const sigc::slot<bool()>& tick) override {
         auto alarm = std::make_unique<Alarm>();
@@ -40,7 +45,8 @@ private:
         sigc::signal<bool()> tick;
     };
 
-    Duration now_ = 1h;
+    static constexpr Duration START = 1h;
+    Duration now_ = START;
     std::multimap<Duration, std::unique_ptr<Alarm>> alarms_;
 };
 

@@ -120,6 +120,15 @@ inline Image screenshot(Gtk::Widget& window, const std::string& name) {
     return image_from_pixbuf(picture);
 }
 
+// The widget where it is on the screen.
+inline Image picture_of(Gtk::Widget& widget) {
+    run_for(100ms);
+    const Gtk::Allocation area = widget.get_allocation();
+    const bool own_window = widget.get_has_window();
+    return image_from_pixbuf(Gdk::Pixbuf::create(widget.get_window(), own_window ? 0 : area.get_x(),
+                                                 own_window ? 0 : area.get_y(), area.get_width(), area.get_height()));
+}
+
 // Gives each modal dialog that opens to the next of its steps, once the dialog has the keyboard:
 //
 //     DialogAnswers answers{press("Yes"), [](Gtk::Dialog& dialog) { ...; click(dialog, "OK"); }};

@@ -92,7 +92,7 @@ TEST(FileChooser, AsksBeforeReplacingTheSuffixedNameAndRemembersTheFolder) {
     EXPECT_EQ(nwin_file_chooser(nullptr, request), scratch("boards/old.koralu"));
 }
 
-TEST(FileChooser, MatchesPatternsInEitherCase) {
+TEST(FileChooser, OffersEveryPictureFormatInEitherCase) {
     Gtk::Window parent;
     DialogAnswers answers{[](Gtk::Dialog& dialog) {
         const auto filters = dynamic_cast<Gtk::FileChooser&>(dialog).list_filters();
@@ -100,7 +100,8 @@ TEST(FileChooser, MatchesPatternsInEitherCase) {
             const GtkFileFilterInfo file{GTK_FILE_FILTER_DISPLAY_NAME, nullptr, nullptr, name, nullptr};
             return gtk_file_filter_filter(filters.at(filter)->gobj(), &file);
         };
-        EXPECT_TRUE(offers(0, "IMG_1.JPG"));
+        for (const char* picture : {"IMG_1.JPG", "photo.jpeg", "drawing.svg", "scan.TIFF", "scan.tif", "old.xpm"})
+            EXPECT_TRUE(offers(0, picture)) << picture;
         EXPECT_FALSE(offers(0, "notes.txt"));
         EXPECT_TRUE(offers(1, "README"));
         click(dialog, "Cancel");

@@ -90,6 +90,15 @@ protected:
         users->selected = 0;
     }
 
+    // How much of the widget's outline plainly changes when the keyboard comes to it: at least its whole edge.
+    int shows_focus(Gtk::Widget& widget, Gtk::Widget& elsewhere) {
+        elsewhere.grab_focus();
+        const Image before = picture_of(widget);
+        widget.grab_focus();
+        const Image after = picture_of(widget);
+        return plainly_changed(before, after) - (widget.get_width() + widget.get_height());
+    }
+
     Property<bool> automatic;
     Property<double> seconds = 2.0;
     Property<int> number = 1, mode;
@@ -172,6 +181,16 @@ TEST_F(Widgets, WorkByKeyboard) {
     spin.grab_focus();
     xdotool("key Up Up Down");
     EXPECT_SOON(spin.get_value() == 1);
+}
+
+TEST_F(Widgets, ShowWhereTheKeyboardIsOnEveryControlThatTakesIt) {
+    Gtk::Widget& elsewhere = find(window, "Hint");
+    window.set_focus_visible(true);
+    for (const char* name : {"Raised", "Wider than was asked", "Flat", "Record", "Link"})
+        EXPECT_GT(shows_focus(find(window, name), elsewhere), 0) << name;
+    EXPECT_GT(shows_focus(find<UiComboBox>(window), elsewhere), 0) << "combo box";
+    EXPECT_GT(shows_focus(list, elsewhere), 0) << "list row";
+    screenshot(window, "widgets-focus");
 }
 
 TEST_F(Widgets, AClickPutsTheCursorUnderThePointer) {

@@ -1,7 +1,9 @@
+#include "model/cell-layout.h"
 #include "support/main-loop.h"
 #include "support/pixels.h"
 #include "view/access-rig.h"
 #include "view/page-export.h"
+#include "view/page-layout.h"
 #include "view/thumbnail-job.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,33 @@ TEST(PageLayout, PutsTheGridBelowTheBarIfThereIsOne) {
     const Page& page = *board->page_list.home_page();
     EXPECT_EQ(PageLayout(page, {840, 500}, 1680, {}).box({1, 1, 1, 2}), (Rect{215, 290, 410, 205}));
     EXPECT_EQ(PageLayout(page, {840, 500}, 1680, PreferencesCommMode::DIRECT).box({}), (Rect{5, 5, 200, 240}));
+}
+
+// A board from elsewhere keeps its sizes, and is drawn as the largest that the style editor offers.
+TEST(Painter, DrawsSizesBeyondTheStyleEditorAsItsLargest) {
+    const auto board = make_board(2, 2);
+    Page& page = *board->page_list.home_page();
+    Cell& cell = fill_cell(page, 0, 0, "tea");
+    PageStyle& page_style = *page.style();
+    CellStyle& style = *cell.style();
+    const auto drawn = [&] {
+        const Image image = make_image({300, 200});
+        CellLayout::allocate(cell, {300, 200}, 1).draw(Cairo::Context::create(image));
+        image->flush();
+        return std::pair(std::string(reinterpret_cast<const char*>(image->get_data()), image->get_stride() * 200),
+                         PageLayout(page, {1680, 945}, 1680, {}).box({1, 1}));
+    };
+    const auto with = [&](int spacing, int bar, int outline, int font) {
+        page_style.border = page_style.row_spacing = page_style.col_spacing = spacing;
+        page_style.bar_height = bar;
+        style.outline_thickness = outline;
+        style.text_font_size = font;
+        return drawn();
+    };
+    const auto largest = with(40, 200, 20, 200);
+    EXPECT_TRUE(with(9000, 9000, 9000, 9000) == largest);
+    EXPECT_EQ(style.text_font_size(), 9000);
+    EXPECT_FALSE(with(39, 199, 19, 199) == largest);
 }
 
 TEST(Painter, BearsAnAreaWithNoRoom) {

@@ -1,5 +1,6 @@
 #include "support/virtual-joystick.h"
 #include "view/access-rig.h"
+#include "view/marks.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,27 @@ TEST_F(Scanning, StartsAgainAfterTheSpeechAndNeverSelectsByItself) {
     clock.advance(1min);
     EXPECT_EQ(chosen, "ba");
     EXPECT_EQ(highlight(), "-");
+}
+
+// As a hand-edited preferences file may have them. The preferences keep them, to be written back as they were.
+TEST(ScanningPreferences, BeyondWhatTheDialogOffersAreHeldToItWhereUsed) {
+    for (const auto& [step_time, still, moved] :
+         {std::tuple<double, Duration, Duration>{1e9, 29s, 1s}, {0.0, 400ms, 100ms}}) {
+        ScanRig rig;
+        rig.preferences.scan_sequential = true;
+        rig.preferences.scan_outline_thickness = 2'000'000'000;
+        rig.preferences.scan_sequential_time = step_time;
+        rig.play({"ab"});
+        rig.clock.advance(still);
+        EXPECT_EQ(rig.highlight(), "a") << step_time;
+        rig.clock.advance(moved);
+        EXPECT_EQ(rig.highlight(), "b") << step_time;
+
+        const auto marks = marks_of(rig.access, rig.preferences);
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(std::get<OutlineMark>(marks[0]).thickness, 30);
+        EXPECT_EQ(rig.preferences.scan_outline_thickness(), 2'000'000'000);
+    }
 }
 
 TEST_F(Scanning, ALoneItemFiresOnce) {

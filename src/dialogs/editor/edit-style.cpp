@@ -43,7 +43,7 @@ void save_user_style(Gtk::Window* parent, const BoardStyle& style) {
 class CellStylesTab {
 public:
     CellStylesTab(Player& player, Gtk::Window& window, const UiForm& side, const UiForm& column)
-        : board_(player.board()), styles_(board_.style->cell_style_list), window_(window),
+        : player_(player), board_(player.board()), styles_(board_.style->cell_style_list), window_(window),
           panel_(player, column, styles_.default_style()) {
         side.scrolled(list_, {210, 370})->set_max_content_width(300);
         const UiForm buttons = side.row(0);
@@ -87,12 +87,12 @@ private:
         const auto name = ask_name(_("New cell style"), _("Enter a name for the new cell style"));
         if (!name)
             return;
+        player_.add_undo_entry(_("add cell style") + (" '" + *name + "'"), styles_);
         const StylePtr style = styles_.add_cell_style(*name);
         style->copy_from(*styles_.default_style(), false);
         styles_.rename_cell_style(*style, *name);
         style->locked = false;
         style->command_type = std::string("CmdSay");
-        board_.modified = true;
         list_styles(int(styles_.cell_styles().size()) - 1);
     }
 
@@ -108,11 +108,14 @@ private:
             _("Are you sure you want to delete cell style") + (" '" + panel_.style().display_name()) + _("'?");
         if (!ui_ask(&window_, question, {.secondary = _("Cells using it will be assigned the default style.")}))
             return;
+        // The pages too, since the style's cells are given the default one.
+        player_.add_undo_entry(_("delete cell style") + (" '" + panel_.style().display_name() + "'"),
+                               {&styles_, &board_.page_list});
         styles_.delete_cell_style(panel_.style());
-        board_.modified = true;
         list_styles(0);
     }
 
+    Player& player_;
     Board& board_;
     CellStyleList& styles_;
     Gtk::Window& window_;

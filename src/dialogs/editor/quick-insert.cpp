@@ -123,6 +123,8 @@ bool dlg_insert_cell_jump(Player& player, Gtk::Window* parent, Cell& draft) {
     Board& board = player.board();
     QuickInsert dialog(player, parent, _("Jump"), draft);
     Property<int>& target = dialog.command<CmdJump>().page_index;
+    if (!board.page_list.page_by_index(target))
+        target = board.page_list.home_page()->index;
     const auto add_page = [&] {
         const std::string message = _("Enter a name for the new page") + std::string(":");
         if (const auto name = dlg_new_page_name(&dialog.window, board.page_list, message)) {

@@ -79,9 +79,11 @@ void DlgGazeCalibration::draw_target(const Canvas& cr, const CalibrationRun::Tar
                         : sampling ? preferences_.gaze_calib_target_sample_color()
                                    : preferences_.gaze_calib_target_idle_color();
     const int width = get_allocated_width();
-    draw_calibration_target(cr, {target.position.x * width, target.position.y * get_allocated_height()},
-                            calibration_target_radius(preferences_.gaze_calib_target_size, width), color,
-                            sampling ? sample_image_ : idle_image_);
+    draw_calibration_target(
+        cr, {target.position.x * width, target.position.y * get_allocated_height()},
+        calibration_target_radius(preference_range::CALIBRATION_TARGET_SIZE.hold(preferences_.gaze_calib_target_size()),
+                                  width),
+        color, sampling ? sample_image_ : idle_image_);
     if (target.result) {
         const GazePointNorm& looked_at = target.result->mecp;
         fill_circle(cr, {looked_at.x / get_scale_factor(), looked_at.y / get_scale_factor()}, 2, RED);

@@ -11,8 +11,8 @@ using enum PreferencesAccessMode;
 
 UiForm add_dwell_times(const UiForm& form, Property<double>& delay, Property<double>& time) {
     const UiForm times = form.column(15);
-    add_seconds(times, _("Delay"), delay, {0, 5, 0.5});
-    add_seconds(times, _("Time"), time, {0.5, 10, 0.5});
+    add_seconds(times, _("Delay"), delay, preference_range::DWELL_DELAY);
+    add_seconds(times, _("Time"), time, preference_range::DWELL_TIME);
     return times;
 }
 
@@ -78,7 +78,7 @@ void fill_access_page(const UiForm& page, Preferences& draft, Player& player) {
 
     const UiForm options = page.section(_("Options"), 15);
     options.row(_("Prevent multiple activations"), 0, 20).combo(draft.access_debounce);
-    add_seconds(options, _("Time"), draft.access_debounce_time, {0, 5, 0.5})
+    add_seconds(options, _("Time"), draft.access_debounce_time, preference_range::DEBOUNCE_TIME)
         .margins({.left = 20})
         .sensitive_when(!ui_is(draft.access_debounce, PreferencesDebounce::NO));
     options.check(_("Do not activate another cell while Koralu is speaking"), draft.access_disable_while_speaking);

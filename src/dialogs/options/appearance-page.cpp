@@ -7,7 +7,7 @@ void fill_appearance_page(const UiForm& page, Preferences& draft) {
     const UiForm section = page.section(_("Cell outline"), 20);
     const auto outline = [&](const char* label, Property<int>& thickness, Property<Color>& color) {
         const UiForm row = section.row(label, 120).margins({.right = 40});
-        row.scale(thickness, {1, 30}).width(250).tooltip(_("Outline thickness"));
+        row.scale(thickness, preference_range::OUTLINE_THICKNESS).width(250).tooltip(_("Outline thickness"));
         ui_color_view(row, color).at_end().tooltip(_("Outline colour"));
     };
     outline(_("When hovered"), draft.hover_outline_thickness, draft.hover_outline_color);

@@ -27,9 +27,9 @@ void fill_mode(const UiForm& section, Preferences& draft) {
 
 void fill_voice(const UiForm& section, Preferences& draft, Player& player) {
     const auto voices = section.make<VoiceBox>(draft, player.baratinoo, player.sapi).margins({.right = 40});
-    section.row(_("Rate"), 60).scale(draft.voice_rate, {-5, 5});
-    section.row(_("Pitch"), 60).scale(draft.voice_pitch, {-10, 10});
-    section.row(_("Volume"), 60).scale(draft.voice_volume, {0, 100, 5, 5});
+    section.row(_("Rate"), 60).scale(draft.voice_rate, preference_range::VOICE_RATE);
+    section.row(_("Pitch"), 60).scale(draft.voice_pitch, preference_range::VOICE_PITCH);
+    section.row(_("Volume"), 60).scale(draft.voice_volume, preference_range::VOLUME);
 
     const UiForm test = section.row(20);
     const auto sentence = test.make<UiEntry>().width(350).valign(Gtk::ALIGN_CENTER);

@@ -23,8 +23,10 @@ public:
         if (!family_.own_look)
             fill_look(dialog_.content.column(24));
         fill_points(dialog_.content.row(_("Points"), 150));
-        add_seconds(dialog_.content, _("Sample time"), draft_.gaze_calib_sample_time, {1, 5}, 150);
-        add_seconds(dialog_.content, _("Transition time"), draft_.gaze_calib_trans_time, {1, 5}, 150);
+        add_seconds(dialog_.content, _("Sample time"), draft_.gaze_calib_sample_time,
+                    preference_range::CALIBRATION_TIME, 150);
+        add_seconds(dialog_.content, _("Transition time"), draft_.gaze_calib_trans_time,
+                    preference_range::CALIBRATION_TIME, 150);
         dialog_.buttons()
             .raised_button(_("Use defaults"), [this] { draft_.set_gaze_calib_default_values(); })
             .width(130);
@@ -52,7 +54,7 @@ private:
             sample_.color, sample_.picture);
         const UiForm colors = form.row(30);
         ui_color_view(colors.row(_("Background"), 0), draft_.gaze_calib_bg_color).tooltip(_("Background colour"));
-        form.row(_("Target size"), 150).scale(draft_.gaze_calib_target_size, {1, 10});
+        form.row(_("Target size"), 150).scale(draft_.gaze_calib_target_size, preference_range::CALIBRATION_TARGET_SIZE);
         const UiForm images = form.column();
         images.check(_("Use images"), draft_.gaze_calib_use_target_images);
         const UiForm files = images.row(20).sensitive_when(draft_.gaze_calib_use_target_images);

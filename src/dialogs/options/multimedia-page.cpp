@@ -19,7 +19,7 @@ void fill_multimedia_page(const UiForm& page, Preferences& draft, const Player& 
 
     const UiForm music = page.section(_("Music"), 20);
     add_path_button(music.row(_("Music folder"), 60).margins({.right = 40}), draft.music_folder, describe, choose);
-    music.row(_("Volume"), 60).scale(draft.music_volume, {0, 100, 5, 5});
+    music.row(_("Volume"), 60).scale(draft.music_volume, preference_range::VOLUME);
 }
 
 } // namespace koralu

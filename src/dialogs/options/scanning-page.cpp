@@ -29,7 +29,7 @@ void fill_mode(const UiForm& section, Preferences& draft) {
     section.radio(_("Sequential (the next item is selected automatically after some time)"), draft.scan_sequential,
                   true);
     const UiForm sequence = section.column(15).margins({.left = 20}).sensitive_when(draft.scan_sequential);
-    add_seconds(sequence, _("Time"), draft.scan_sequential_time, {0.5, 30, 0.5}, 60);
+    add_seconds(sequence, _("Time"), draft.scan_sequential_time, preference_range::SCAN_TIME, 60);
     sequence.check(_("Start automatically"), draft.scan_sequential_start_auto);
 
     const UiForm cycles = section.row(20);

@@ -21,7 +21,9 @@ bool Debounce::accept_activation(const Target& target) {
 Duration Debounce::left_since(std::optional<Duration> moment) const {
     if (!moment || preferences_.access_debounce == PreferencesDebounce::NO)
         return 0ms;
-    return std::max(*moment + from_seconds(preferences_.access_debounce_time) - clock_.now(), 0ms);
+    return std::max(*moment + from_seconds(preference_range::DEBOUNCE_TIME.hold(preferences_.access_debounce_time())) -
+                        clock_.now(),
+                    0ms);
 }
 
 } // namespace koralu

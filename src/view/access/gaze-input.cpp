@@ -33,9 +33,11 @@ void GazeInput::look_at(std::optional<Point> point) {
         hover_.dwell_by_gaze();
     } else if (resume_hovered() && !resume_dwell_.running()) {
         // Slower than a cell, so that a wandering gaze does not end the rest.
-        const Duration delay = from_seconds(preferences_.gaze_hover_delay);
+        const Duration delay = from_seconds(preference_range::DWELL_DELAY.hold(preferences_.gaze_hover_delay()));
         resume_dwell_.start(
-            {.delay = 4 * delay, .fill = from_seconds(preferences_.gaze_hover_time), .grace = 2 * delay},
+            {.delay = 4 * delay,
+             .fill = from_seconds(preference_range::DWELL_TIME.hold(preferences_.gaze_hover_time())),
+             .grace = 2 * delay},
             [this] { return resume_hovered(); }, [this] { user_pause_gaze = false; });
     }
     changed.emit();

@@ -17,13 +17,16 @@ void Hover::dwell_by_pointer() {
     if (dwell_.running() && target_ == dwell_target_)
         return;
     dwell_.stop();
-    start_dwell({from_seconds(preferences_.mouse_hover_delay), from_seconds(preferences_.mouse_hover_time)});
+    start_dwell({from_seconds(preference_range::DWELL_DELAY.hold(preferences_.mouse_hover_delay())),
+                 from_seconds(preference_range::DWELL_TIME.hold(preferences_.mouse_hover_time()))});
 }
 
 void Hover::dwell_by_gaze() {
-    const Duration delay = from_seconds(preferences_.gaze_hover_delay);
+    const Duration delay = from_seconds(preference_range::DWELL_DELAY.hold(preferences_.gaze_hover_delay()));
     if (!dwell_.running() && !activator_.outlined())
-        start_dwell({.delay = delay, .fill = from_seconds(preferences_.gaze_hover_time), .grace = delay});
+        start_dwell({.delay = delay,
+                     .fill = from_seconds(preference_range::DWELL_TIME.hold(preferences_.gaze_hover_time())),
+                     .grace = delay});
 }
 
 void Hover::clear() {

@@ -159,7 +159,7 @@ void Scanner::start_by_itself() {
 }
 
 void Scanner::start_timer() {
-    const Duration period = std::max(from_seconds(preferences_.scan_sequential_time), 10ms);
+    const Duration period = from_seconds(preference_range::SCAN_TIME.hold(preferences_.scan_sequential_time()));
     // The first stop waits until the switch is heard again, or a long debounce would put it out of reach.
     step_timer_.once(std::max(period, debounce_.press_wait() + period / 2), [this, period] {
         step_timer_.every(period, [this] { tick(); });
