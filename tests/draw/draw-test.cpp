@@ -65,8 +65,12 @@ TEST(Fonts, TheCyrillicFamiliesThatDebianPackagesAreInstalled) {
         EXPECT_TRUE(fonts_find_family(family) && fonts_find_family(family)->find_style("Regular") &&
                     fonts_find_family(family)->find_style("Bold"))
             << family;
-    for (const char* family : {"Bad Script", "Cuprum", "Exo 2", "Lora", "Neucha"})
+    std::vector<std::string> not_found;
+    for (const char* family : {"Bad Script", "Cuprum", "Exo 2", "Lora", "Neucha"}) {
         EXPECT_EQ(fonts_get_face(family, "Regular"), fonts_get_face("Roboto", "Regular")) << family;
+        not_found.push_back(std::string("fonts:87: Font family not found: ") + family);
+    }
+    EXPECT_EQ(take_warnings(), not_found);
 }
 
 TEST(Fonts, RobotoStandsInForAFamilyWithoutCyrillic) {
