@@ -14,9 +14,10 @@ import argparse
 import re
 import unicodedata
 import zipfile
+from collections import Counter
 from pathlib import Path
 
-from make_word_list import MODELS, counted_words, everyday_words
+from make_word_list import MODELS, everyday_words, model_counts
 
 LANGUAGES = "en es fr it ru pt ca eu gl".split()
 
@@ -86,6 +87,14 @@ def index(symbols, language):
             if language != "es" or token not in SPANISH_STOP_WORDS:
                 words |= {token, ascii_form(token)}
     return words
+
+
+def counted_words(share, language):
+    """The words of the language's written counts, the commonest first."""
+    counts = Counter()
+    for model in MODELS[language]:
+        counts.update(model_counts(share, model))
+    return [word for word, _ in counts.most_common()]
 
 
 def commonest_words(language, packages, everyday, counted):
