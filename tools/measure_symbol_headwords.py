@@ -18,12 +18,12 @@ LIBRARY is a built library's metadata, or a core-words.csv with the emoji and CL
 
 import argparse
 import re
-import shlex
 import subprocess
 from collections import Counter
 from pathlib import Path
 
 from measure_symbol_words import LANGUAGES, index, read_library, tokens
+from word_sources import translate_by_mode
 
 # For each language: the packages, the analyser, and the running text.
 SOURCES = {
@@ -74,16 +74,6 @@ def pieces(share, kind, place, patterns):
             for saying in path.read_text(encoding="utf-8", errors="replace").split("\n%\n")]
 
 
-def translate(share, mode, text):
-    """The text as the machine translator writes it in another language, less the words that it does not know."""
-    command = (share / f"apertium/modes/{mode}.mode").read_text().strip()
-    command = command.replace("/usr/share/apertium", shlex.quote(str(share / "apertium")))
-    command = command.replace("$1", "-g").replace("$2", "")
-    output = subprocess.run(f"apertium-destxt | {command} | apertium-retxt", shell=True, check=True, input=text,
-                            capture_output=True, text=True).stdout
-    return re.sub(r"[*#@]\S*", "", output)
-
-
 def analyse(analyser, forms):
     """The readings of each form, as the analyser gives them, less those of unknown words."""
     output = subprocess.run(["lt-proc", "-w", analyser], check=True, capture_output=True, text=True,
@@ -110,7 +100,7 @@ def headword(form, readings):
 def commonest_headwords(share, language, half, count):
     packages, analyser, kind, place, patterns = SOURCES[language]
     if kind == "translated":
-        text = [translate(share, place, "\n\n".join(pieces(share, *SOURCES["es"][2:])[half == "held-out" :: 2]))]
+        text = [translate_by_mode(share, place, "\n\n".join(pieces(share, *SOURCES["es"][2:])[half == "held-out" :: 2]))]
     else:
         text = pieces(share, kind, place, patterns)[half == "held-out" :: 2]
     forms = Counter(form for piece in text for form in WORD.findall(piece.replace("’", "'")))

@@ -88,7 +88,11 @@ PAIRS = {"gl": ("apertium-es-gl", "es-gl"), "ca": ("apertium-spa-cat", "spa-cat"
 
 def translate(debian, language, text):
     """The text in the language, as the translator writes it, less the words that it does not know."""
-    _, mode = PAIRS[language]
+    return translate_by_mode(debian, PAIRS[language][1], text)
+
+
+def translate_by_mode(debian, mode, text):
+    """The text as the translator's mode, such as "spa-cat", writes it, less the words that it does not know."""
     command = (debian / f"apertium/modes/{mode}.mode").read_text().strip()
     command = command.replace("/usr/share/apertium", shlex.quote(str(debian / "apertium")))
     command = command.replace("$1", "-g").replace("$2", "")
