@@ -21,12 +21,18 @@ std::ptrdiff_t column_of(const std::vector<std::string>& lines, std::string_view
     return std::ranges::find(header, code) - header.begin();
 }
 
-TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
-    const auto lines = table_lines("../data/symbols/core-words.csv");
+// The library in each language, with the column of the table that holds that language's words.
+template <class Visit> void in_every_language(const std::vector<std::string>& lines, Visit visit) {
     for (const auto& lang : enum_rows<I18nLang>()) {
         SymbolLibrary library(FOLDER, lang.value);
         load_and_wait(library);
-        const auto column = column_of(lines, lang.code);
+        visit(lang, library, column_of(lines, lang.code));
+    }
+}
+
+TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
+    const auto lines = table_lines("../data/symbols/core-words.csv");
+    in_every_language(lines, [&](const auto& lang, SymbolLibrary& library, std::ptrdiff_t column) {
         for (const std::string& line : lines | std::views::drop(1)) {
             const auto fields = string_split(line, ';');
             const std::string word = string_split(fields.at(column), ',').front();
@@ -37,17 +43,14 @@ TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
                 EXPECT_EQ(results[0].picture().value().source_size(), (Size{500, 500})) << word;
             }
         }
-    }
+    });
 }
 
 // The words that boards are made of, each as a carer would type it: pronouns, the commonest verbs and some of their
 // forms, times, amounts, the little words, feelings, places and things.
 TEST(OwnSymbols, EveryWordOfTheCoreVocabularyFindsAPictureInEveryLanguage) {
     const auto lines = table_lines("own-symbols/core-vocabulary.csv");
-    for (const auto& lang : enum_rows<I18nLang>()) {
-        SymbolLibrary library(FOLDER, lang.value);
-        load_and_wait(library);
-        const auto column = column_of(lines, lang.code);
+    in_every_language(lines, [&](const auto& lang, SymbolLibrary& library, std::ptrdiff_t column) {
         std::vector<std::string> unfound;
         for (const std::string& line : lines | std::views::drop(1)) {
             const std::string word = string_split(line, ';').at(column);
@@ -56,7 +59,7 @@ TEST(OwnSymbols, EveryWordOfTheCoreVocabularyFindsAPictureInEveryLanguage) {
                 unfound.push_back(word);
         }
         EXPECT_EQ(unfound, std::vector<std::string>{}) << lang.code;
-    }
+    });
 }
 
 } // namespace
