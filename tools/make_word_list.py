@@ -45,8 +45,8 @@ MODELS = {
     "ru": ["ru_RU"],
 }
 
-# Russian writing takes this part of its shares from the Russian of an English dictionary, whose translations and
-# examples are everyday prose, where onboard-data counts encyclopaedic text.
+# Russian writing takes this part of its shares from the translations and examples of an English-Russian dictionary,
+# which are everyday written prose.
 GLOSSES = 0.1
 
 # The subtitle words of npm's password checkers, each list ordered by use.
