@@ -15,8 +15,8 @@ from collections import Counter, defaultdict
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from word_sources import (analyse, halves, headword, manual_text, sayings,  # noqa: E402
-                          translate_words, words_of)
+from word_sources import (analyse, dictionary_glosses, halves, headword, manual_text,  # noqa: E402
+                          sayings, translate_words, words_of)
 
 MOST_WORDS = 60_000
 
@@ -44,6 +44,10 @@ MODELS = {
     "pt": ["pt_PT", "pt_BR"],
     "ru": ["ru_RU"],
 }
+
+# Russian writing takes this part of its shares from the translations and examples of an English-Russian dictionary,
+# which are everyday written prose.
+GLOSSES = 0.1
 
 # The subtitle words of npm's password checkers, each list ordered by use.
 SUBTITLES = {
@@ -200,6 +204,9 @@ def counted_weights(debian, npm, language, everyday):
     else:
         # Russian has no subtitle counts: the sayings' first half stands in for them, the other half is held out.
         said = weights.counted(text_counts(halves(sayings(debian, language))[0], language))
+        glosses = weights.counted(text_counts(dictionary_glosses(debian), language))
+        written = Counter({word: (1 - GLOSSES) * written[word] + GLOSSES * glosses[word]
+                           for word in written.keys() | glosses.keys()})
     return weights, said, written
 
 

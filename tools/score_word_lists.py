@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Scores the word lists on texts that none of them is ranked from, and prints a table of the figures.
 
-Each figure is the debian of a text's words, of three letters or more, that are among the first five predictions
-after their first three letters, as a debian of what a list ordered by the text's own frequencies reaches there.
+Each figure is the share of a text's words, of three letters or more, that are among the first five predictions
+after their first three letters, as a share of what a list ordered by the text's own frequencies reaches there.
 """
 
 import argparse
@@ -19,8 +19,8 @@ LANGUAGES = ["en", "es", "fr", "it", "ru", "pt", "ca", "eu", "gl"]
 
 def score(program, word_list, text_file):
     output = subprocess.run([program, word_list, text_file], check=True, capture_output=True, text=True).stdout
-    words, debian, limit = output.split()
-    return int(words), float(debian), float(limit)
+    words, share, limit = output.split()
+    return int(words), float(share), float(limit)
 
 
 def main():

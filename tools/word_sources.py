@@ -3,6 +3,7 @@
 Each function takes the folder that stands for "/usr/share" of the unpacked Debian packages.
 """
 
+import gzip
 import re
 import shlex
 import subprocess
@@ -59,6 +60,14 @@ def manual_text(debian, language, held_out):
             if len(ENGLISH.findall(paragraph.lower())) * 20 <= len(WORD.findall(paragraph)):
                 paragraphs.append(paragraph)
     return "\n".join(paragraphs)
+
+
+def dictionary_glosses(debian):
+    """The Russian of an English-Russian dictionary: its translations and the examples that it translates, without
+    its labels ("_разг.", "_n.") and abbreviations ("кому-л.", "обыкн.") and the reflexive endings that it writes
+    apart ("(-ся)")."""
+    text = gzip.open(debian / "dictd/mueller7.dict.dz", "rt", encoding="utf-8", errors="replace").read()
+    return re.sub(r"_\S+|[а-яёА-ЯЁ-]+\.|\(-с[яь]\)", " ", text)
 
 
 # Sayings and jokes, much of them dialogue: the nearest to conversation that the packages hold.

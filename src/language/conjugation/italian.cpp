@@ -26,8 +26,9 @@ std::string attach(VerbPhrase phrase, const Clitic& clitic) {
     // What "la" stands for is feminine, and the participle agrees with it: "ce l'ho fatta", "ce la siamo cavata".
     if (clitic.pronoun.ends_with("la") && !phrase.auxiliary.empty() && !clitic.is_continuous())
         phrase.verb.back() = 'a';
-    // The polite commands are subjunctives, and keep the pronoun in front.
-    if (!clitic.is_command() || clitic.form == HE || clitic.form == THEY)
+    // The pronouns follow a gerund and a command, but the polite commands are subjunctives and keep them in front.
+    const bool follows = clitic.tense == GERUND || (clitic.is_command() && clitic.form != HE && clitic.form != THEY);
+    if (!follows)
         return before(clitic, phrase.text());
     // After the verb the pronouns are one word, and a shortened command doubles their consonant: "fa'", "fatti",
     // "vattene".
@@ -118,9 +119,9 @@ RomanceTables tables() {
             {"si", "mi,ti,si,ci,vi,si"},
             {.suffix = "sene", .pronouns = "me ne,te ne,se ne,ce ne,ve ne,se ne", .follows = "r"},
             {.suffix = "sela", .pronouns = "me la,te la,se la,ce la,ve la,se la", .follows = "r"},
-            {.suffix = "cela", .pronouns = "ce la", .takes_essere = false, .follows = "r"},
-            {.suffix = "ci", .pronouns = "ci", .takes_essere = false, .follows = "r"},
-            {.suffix = "ne", .pronouns = "ne", .takes_essere = false, .follows = "r"},
+            {.suffix = "cela", .pronouns = "ce la", .takes_essere = false, .follows = "r", .joins_gerund = true},
+            {.suffix = "ci", .pronouns = "ci", .takes_essere = false, .follows = "r", .joins_gerund = true},
+            {.suffix = "ne", .pronouns = "ne", .takes_essere = false, .follows = "r", .joins_gerund = true},
         },
         .elided = {"re", "e"},
         .attach = attach,

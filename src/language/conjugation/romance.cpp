@@ -34,7 +34,7 @@ std::string RomanceConjugator::conjugate(const std::string& word, VerbForm form,
     auto conjugated = phrase(verb, reflexive ? form : VerbForm::HE, tense);
     if (!conjugated)
         return word;
-    if (!verb.pronominal || tense == PARTICIPLE || tense == GERUND)
+    if (!verb.pronominal || tense == PARTICIPLE || (tense == GERUND && !verb.pronominal->joins_gerund))
         return conjugated->text();
     const auto& pronominal = *verb.pronominal;
     return tables_.attach(*std::move(conjugated),

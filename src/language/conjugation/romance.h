@@ -61,6 +61,8 @@ struct RomanceTables {
         // What the shortened infinitive ends in: the "r" of "farcela". Other words that end in the suffix, as
         // "amici" and "bene", are no verbs of this kind.
         std::string_view follows = {};
+        // The gerund keeps the pronouns, which are part of what the verb means: "facendocela".
+        bool joins_gerund = false;
     };
 
     Conjugator::Profile profile;
