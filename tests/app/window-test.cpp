@@ -129,6 +129,7 @@ TEST_F(MainWindow, AHandOverWaitsForAnOpenDialog) {
 TEST_F(MainWindow, TheAboutBoxNamesTheProgramsLicence) {
     start();
     DialogAnswers answers{[&](Gtk::Dialog& about) {
+        screenshot(about, "about");
         find<UiLabel>(about, "Version 1.9.2");
         find<UiLabel>(about, "Free software under the GNU General Public License, version 3 or later. The fonts, "
                              "pictures and word lists of others that it comes with keep their own licences.");
