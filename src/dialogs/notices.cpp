@@ -12,6 +12,9 @@ void dlg_about(Gtk::Window& parent, const UiAction& visit_user_manual) {
     text.row().image(util_try_data_pixbuf("icons/koralu_logo.png"));
     text.label(_("A communicator made by Tivane"), UiLabelStyle::BODY_HIGHLIGHT);
     text.label(std::string(_("Version")) + " " + PROGRAM_VERSION);
+    text.paragraph(_("Free software under the GNU General Public License, version 3 or later. The fonts, pictures and "
+                     "word lists of others that it comes with keep their own licences."),
+                   340);
     text.separator();
     text.link(_("User manual"), [&] { visit_user_manual.trigger(); });
     text.separator();

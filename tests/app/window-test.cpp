@@ -126,6 +126,18 @@ TEST_F(MainWindow, AHandOverWaitsForAnOpenDialog) {
     EXPECT_TRUE(run_until([&] { return shows(file); }));
 }
 
+TEST_F(MainWindow, TheAboutBoxNamesTheProgramsLicence) {
+    start();
+    DialogAnswers answers{[&](Gtk::Dialog& about) {
+        screenshot(about, "about");
+        find<UiLabel>(about, "Version 1.9.2");
+        find<UiLabel>(about, "Free software under the GNU General Public License, version 3 or later. The fonts, "
+                             "pictures and word lists of others that it comes with keep their own licences.");
+        about.response(UiDialog::CANCEL);
+    }};
+    koralu.actions[Action::HELP].trigger();
+}
+
 TEST_F(MainWindow, AHandOverToALockedBoardTakesThePasswordOnce) {
     const Path first = saved_board("a.koralu"), second = saved_board("b.koralu");
     ASSERT_TRUE(player.settings.set_lock_edit_mode_password("key"));

@@ -58,19 +58,39 @@ TEST(Fonts, TheDefaultCellFontIsInstalledAndUnknownOnesFallBack) {
                                                          "fonts:87: Font family not found: dosis"}));
 }
 
-// The families that can show Cyrillic are shipped where Debian packages them; the others fall back.
-TEST(Fonts, TheCyrillicFamiliesThatDebianPackagesAreInstalled) {
-    for (const char* family :
-         {"Arimo", "Noto Sans", "Open Sans", "PT Sans", "PT Sans Narrow", "Roboto", "Roboto Condensed", "Roboto Slab"})
-        EXPECT_TRUE(fonts_find_family(family) && fonts_find_family(family)->find_style("Regular") &&
-                    fonts_find_family(family)->find_style("Bold"))
-            << family;
-    std::vector<std::string> not_found;
-    for (const char* family : {"Bad Script", "Cuprum", "Exo 2", "Lora", "Neucha"}) {
-        EXPECT_EQ(fonts_get_face(family, "Regular"), fonts_get_face("Roboto", "Regular")) << family;
-        not_found.push_back(std::string("fonts:87: Font family not found: ") + family);
+// Every family that can show Cyrillic is shipped, and shows it in each of its styles.
+TEST(Fonts, TheCyrillicFamiliesAreInstalledWithTheirCyrillicLetters) {
+    const auto shows_cyrillic = [](const FontsFontStyle& style) {
+        const Canvas cr = Cairo::Context::create(make_image({10, 10}));
+        Font{style.face, 20}.set_on(cr);
+        std::vector<Cairo::Glyph> glyphs;
+        std::vector<Cairo::TextCluster> clusters;
+        Cairo::TextClusterFlags flags{};
+        cr->get_scaled_font()->text_to_glyphs(0, 0, "яЖ", glyphs, clusters, flags);
+        return glyphs.size() == 2 && glyphs[0].index != 0 && glyphs[1].index != 0; // 0 is the missing glyph.
+    };
+    for (const auto& [family, styles] : std::initializer_list<std::pair<const char*, std::vector<const char*>>>{
+             {"Arimo", {"Regular", "Bold"}},
+             {"Bad Script", {"Regular"}},
+             {"Cuprum", {"Regular", "Bold", "Medium Italic"}},
+             {"Exo 2", {"Regular", "Bold", "Thin", "Black Italic"}},
+             {"Lora", {"Regular", "Bold", "SemiBold"}},
+             {"Neucha", {"Regular"}},
+             {"Noto Sans", {"Regular", "Bold"}},
+             {"Open Sans", {"Regular", "Bold"}},
+             {"PT Sans", {"Regular", "Bold"}},
+             {"PT Sans Narrow", {"Regular", "Bold"}},
+             {"Roboto", {"Regular", "Bold"}},
+             {"Roboto Condensed", {"Regular", "Bold"}},
+             {"Roboto Slab", {"Regular", "Bold"}}}) {
+        const auto found = fonts_find_family(family);
+        ASSERT_TRUE(found) << family;
+        EXPECT_TRUE(found->russian) << family;
+        for (const char* name : styles) {
+            const auto style = found->find_style(name);
+            EXPECT_TRUE(style && shows_cyrillic(*style)) << family << " " << name;
+        }
     }
-    EXPECT_EQ(take_warnings(), not_found);
 }
 
 TEST(Fonts, RobotoStandsInForAFamilyWithoutCyrillic) {

@@ -1,6 +1,8 @@
 #include "base/text.h"
 #include "support/symbol-fixture.h"
 
+#include <gmock/gmock.h>
+
 namespace koralu::test {
 namespace {
 
@@ -9,6 +11,15 @@ const Path FOLDER = util_resource_filename("symbols/koralu");
 TEST(OwnSymbols, AreInstalledWithoutTheirSource) {
     EXPECT_EQ(list_folder(FOLDER), (std::vector{FOLDER / "metadata", FOLDER / "symbols"}));
     EXPECT_GE(list_folder(FOLDER / "symbols").size(), 1000u);
+}
+
+// What the preferences show of the library: our licence, and each of the others' works with its authors and licence.
+TEST(OwnSymbols, NameTheAuthorsAndTheLicenceOfEachOfTheirParts) {
+    SymbolLibrary library(FOLDER, I18nLang::EN);
+    load_and_wait(library);
+    for (const char* credit : {"Koralu developers, GNU GPL 3 or later", "Emoji One", "Ranks.com Inc.", "CC BY-SA 4.0",
+                               "Unicode CLDR", "Unicode, Inc.", "Unicode licence"})
+        EXPECT_THAT(library.licence(), testing::HasSubstr(credit));
 }
 
 // The lines of a table whose header names a language's code above each column.

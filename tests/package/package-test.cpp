@@ -85,6 +85,29 @@ TEST_F(Package, HoldsTheProgramAndWhatTheDesktopNeedsOfItAndNoTools) {
     EXPECT_THAT(read_file(mime / "globs2").value_or(""), testing::HasSubstr("application/x-koralu:*.koralu"));
 }
 
+// As a distribution checks a package: lintian finds no error or warning that an override does not give a reason for,
+// and the copyright file covers each installed file of a third party with its source and licence.
+TEST_F(Package, PassesLintianAndCreditsEachWorkOfOthersThatItInstalls) {
+    std::string report, errors;
+    int status = 0;
+    Glib::spawn_sync("", std::vector<std::string>{"lintian", "--fail-on", "error,warning", "--display-info", file},
+                     Glib::SPAWN_SEARCH_PATH, {}, &report, &errors, &status);
+    EXPECT_TRUE(g_spawn_check_wait_status(status, nullptr)) << report << errors;
+    EXPECT_THAT(report, testing::Not(testing::HasSubstr("unused-override")));
+
+    bool reason = false;
+    for (const std::string& line : string_split(*read_file(root / "usr/share/lintian/overrides/koralu"), '\n')) {
+        if (!line.starts_with("#") && !line.empty()) {
+            EXPECT_TRUE(reason) << "the override \"" << line << "\" gives no reason";
+        }
+        reason = line.starts_with("#") || (reason && !line.empty());
+    }
+
+    EXPECT_EQ(read_file(root / "usr/share/doc/koralu/copyright"), read_file(source_file("../packaging/copyright")));
+    EXPECT_TRUE(output_of({"/usr/bin/python3", source_file("../tools/licences.py"),
+                           root / "usr/share/doc/koralu/copyright", source_file("../docs/third-party.md"), root}));
+}
+
 TEST_F(Package, TheUnpackedProgramOpensABoardFromItsReadOnlyFolderAndEndsWell) {
     ASSERT_FALSE(output_of(unprivileged({"touch", root / "usr/lib/koralu/share/koralu/new"})));
     register_real_classes();

@@ -98,8 +98,9 @@ SymbolSet koralu_symbols_set() {
     return {.name = "koralu",
             .title = "KoraluSymbols",
             .full_name = "Koralu",
-            .licence = "Core words © Tivane. Emoji artwork by Emoji One (emojione.com), CC BY-SA 4.0. "
-                       "Emoji names from Unicode CLDR, © Unicode, Inc., Unicode licence.",
+            .licence = "Drawings and words by the Koralu developers, GNU GPL 3 or later. Emoji pictures: Emoji One "
+                       "artwork © 2014 Ranks.com Inc. (emojione.com), CC BY-SA 4.0, rendered to PNG. Emoji names and "
+                       "keywords: Unicode CLDR, © 1991-2022 Unicode, Inc., Unicode licence (Unicode-DFS-2016).",
             .source_file = "koralu.csv",
             .read = read_koralu};
 }
