@@ -34,6 +34,6 @@ int main() {
         g_printerr("No plug-in was read\n");
         return EXIT_FAILURE;
     }
-    bench::report_ratio("plug-in list of 1 MiB left open / 8 times one of 128 KiB", whole, 8 * eighth, 2);
+    bench::report_ratio("plug-in list of 1 MiB left open / 8 times one of 128 KiB", whole, 8 * eighth, 1.5);
     bench::report_ratio("plug-in list of 1 MiB left open / as many plug-ins closed", whole, tidy, 1.5);
 }

@@ -150,7 +150,12 @@ std::vector<UpdatePluginDesc> parse_plugin_list(std::string reply) {
     TagFinder plugin_opening(list, "<plugin>"), plugin_closing(list, "</plugin>");
     FieldReader id(list, "id"), name(list, "name"), major(list, "version_major"), minor(list, "version_minor"),
         url(list, "url");
+    // Counting the elements first spares the copies of a growing list, which cost more than the count.
+    std::size_t elements = 0;
+    for (std::size_t at = list.find("<plugin>", begin); at != NOWHERE; at = list.find("<plugin>", at + 1))
+        ++elements;
     std::vector<UpdatePluginDesc> plugins;
+    plugins.reserve(elements);
     for (std::size_t at = plugin_opening.next(begin); at != NOWHERE; at = plugin_opening.next(at + 1)) {
         const std::size_t from = at + plugin_opening.size();
         const std::size_t to = std::min(plugin_closing.next(from), list.size());
