@@ -52,7 +52,7 @@ public:
         const std::size_t opening = opening_.next(begin);
         if (opening == NOWHERE || opening + opening_.size() > end)
             return {};
-        // An element that holds the same opening tag as the one before holds the same closing tag or ends with it.
+        // An element that holds the same opening tag as the one before ends where that one ends: the value is the same.
         if (opening == last_opening_)
             return last_value_;
         last_opening_ = opening;
