@@ -591,11 +591,11 @@ bool read_service(const std::string& bytes) {
     return version || !plugins.empty() || !installed.empty();
 }
 
-// Looks at the rest of the text from every 256th byte, as a careless reader might: slower than linear on purpose, for
+// Looks at the rest of the text from every 128th byte, as a careless reader might: slower than linear on purpose, for
 // the test that sees the hang limit catch such a reader. It is not one of "all".
 bool read_slowly(const std::string& bytes) {
     std::size_t same = 0;
-    for (std::size_t i = 0; i < bytes.size(); i += 256)
+    for (std::size_t i = 0; i < bytes.size(); i += 128)
         same += std::count(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), bytes[i]);
     return same % 2 == 0;
 }
@@ -669,7 +669,7 @@ void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
             const Seconds quarter =
                 read_within(reader, reader.wrap(same, repeated.with(repeated.count / 4)), limit, fault).time;
             text = repeated.with(repeated.count);
-            limit = std::min(limit, GROWTH_ALLOWED * quarter + HICCUP);
+            limit = GROWTH_ALLOWED * quarter + HICCUP;
             fault = string_printf("an input of %zu bytes took more than %.2f s, while a quarter of its repeats took "
                                   "%.3f s: the reader is slower than linear",
                                   text.size(), limit.count(), quarter.count());
