@@ -48,7 +48,7 @@ void Installation::download() {
         due = main_clock().now() + REPORT_INTERVAL;
         post([=, this] { progressed.emit(total, downloaded); });
     };
-    download_.start([service = update_.make_service(), url = component().url, file = installer_, report](
+    download_.start([service = update_.make_service(), url = component().installer_url(), file = installer_, report](
                         const std::stop_token& stop) { return service.download_installer(url, file, report, stop); },
                     [this](bool genuine) { genuine ? run_installer() : conclude(InstallStep::DOWNLOAD_FAILED); });
     stepped.emit(InstallStep::DOWNLOADING);

@@ -5,7 +5,6 @@
 namespace koralu {
 namespace {
 
-constexpr std::size_t LONGEST_REPLY = 1 << 20;
 constexpr long MOST_REDIRECTS = 10;
 constexpr long SHORT_REPLY_PATIENCE = 3; // Times the patience for a stall.
 

@@ -31,6 +31,9 @@ struct HttpReply {
 
 class Transfer {
 public:
+    // A short reply that goes on beyond this is a failure.
+    static constexpr std::size_t LONGEST_REPLY = 1 << 20;
+
     // Once on the main thread, before any worker makes a transfer.
     static void prepare();
 

@@ -48,20 +48,21 @@ bool Update::take_warning(std::int64_t now) {
 }
 
 Update::Outcome Update::check(const Service& service, const std::stop_token& stop) {
-    const ServiceReply version = service.get_update_version(stop);
-    if (version.problem == ServiceProblem::NO_SERVICE || version.problem == ServiceProblem::UNREACHABLE)
-        return {.problem = version.problem};
     Outcome outcome;
+    const ServiceReply version = service.get_update_version(stop);
     if (version.result)
         outcome.application = parse_version_reply(*version.result);
     outcome.problem = version.problem != ServiceProblem::NONE ? version.problem
                       : outcome.application                   ? ServiceProblem::NONE
                                                               : ServiceProblem::NOT_UNDERSTOOD;
 
+    // A newer check has taken over, and this one's outcome will be dropped.
+    if (stop.stop_requested())
+        return outcome;
     // The plug-ins are worth their check even when the application's version could not be learnt.
-    const ServiceReply list = service.get_plugin_list(stop);
+    ServiceReply list = service.get_plugin_list(stop);
     if (list.result)
-        outcome.required = parse_plugin_list(*list.result);
+        outcome.required = parse_plugin_list(std::move(*list.result));
     if (outcome.problem == ServiceProblem::NONE)
         outcome.problem = list.problem;
     outcome.installed = read_installed_plugins(util_plugins_filename());
@@ -77,7 +78,13 @@ void Update::publish(Outcome outcome) {
         required_plugins_ = std::move(*outcome.required);
     UpdateComponent unknown = UpdateComponent::application();
     unknown.version.clear();
-    components_ = {outcome.application.value_or(unknown)};
+    UpdateComponent application = outcome.application.value_or(unknown);
+    // A reply that names a version without its address keeps the address of the latest that gave one.
+    if (!application.url.empty())
+        application_url_ = application.url;
+    else if (application.wanted)
+        application.url = application_url_;
+    components_ = {std::move(application)};
     for (const UpdatePluginDesc& plugin : required_plugins_)
         components_.push_back(plugin.compared_with(outcome.installed));
     settings_.last_update_check = g_get_real_time();

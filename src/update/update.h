@@ -54,6 +54,7 @@ private:
     bool failed_ = false;
     ServiceProblem problem_ = ServiceProblem::NONE;
     std::vector<UpdatePluginDesc> required_plugins_;
+    ReplyText application_url_;
     std::vector<UpdateComponent> components_{UpdateComponent::application()};
     sigc::signal<void()> callers_;
     BackgroundJob job_;

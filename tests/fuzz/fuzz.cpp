@@ -1,5 +1,7 @@
 // Feeds every reader of outside files and messages with seeded changes of small inputs of our own, under the
-// sanitizers. A fault aborts, and the input that caused it is left in the working folder as crash-<reader>.
+// sanitizers, and now and then with one that repeats a piece up to the longest input that the reader takes. A fault
+// aborts, and so does an input that takes too long, or much more than four times as long as a quarter of it; the
+// input is left in the working folder as crash-<reader>, and nothing else is.
 //
 //   koralu-fuzz <reader>|all [count] [seed]
 //   koralu-fuzz replay <reader> <file>
@@ -7,6 +9,7 @@
 #include "bar/notes.h"
 #include "base/paths.h"
 #include "base/scramble.h"
+#include "base/text.h"
 #include "base/zip.h"
 #include "commands/register.h"
 #include "config/folders.h"
@@ -23,13 +26,18 @@
 #include "symbols/symbol-library.h"
 #include "text-content/register.h"
 #include "update/components.h"
+#include "update/transfer.h"
 #include "view/page-painter.h"
 
+#include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 // The sanitizers' runtime gives it; without them the inputs that cause a fault are still kept on a signal.
@@ -38,11 +46,22 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace koralu::fuzz {
 namespace {
 
+using Seconds = std::chrono::duration<double>;
+
 // How long one input may take before it counts as a hang.
-constexpr unsigned SECONDS_PER_INPUT = 20;
+constexpr Seconds SECONDS_PER_INPUT{20};
+// An input that repeats a piece may take this many times as long as a quarter of it, and a little more for the
+// machine's own hiccups. A reader that grows linearly takes four times as long.
+constexpr double GROWTH_ALLOWED = 8;
+constexpr Seconds HICCUP{0.25};
+// Readers whose input has no bound of its own, or one far beyond what a round can afford to reach often (a board's key
+// file may hold 64 MiB, and the board reader takes seconds and gigabytes over such an input), get inputs up to this
+// long.
+constexpr std::size_t LONGEST_UNBOUNDED = 1 << 18;
 
 std::string current_reader;
 std::string current_input;
+Path run_home;
 
 void keep_current_input() {
     if (FILE* file = std::fopen(("crash-" + current_reader).c_str(), "wb")) {
@@ -52,15 +71,66 @@ void keep_current_input() {
     std::fprintf(stderr, "The input is in crash-%s\n", current_reader.c_str());
 }
 
-void on_hang(int) {
-    std::fprintf(stderr, "An input took more than %u s\n", SECONDS_PER_INPUT);
-    keep_current_input();
-    std::_Exit(3);
+// The run's home and the scratch folder of its temporary files, also when it ends with a fault.
+void tidy_up() {
+    if (!run_home.empty())
+        remove_path(std::exchange(run_home, {}));
+    const Path temporary = util_app_temp_filename(); // Which makes it again.
+    remove_path(temporary);
+    rmdir(temporary.parent_path().c_str()); // Only if no other process uses it.
 }
+
+void end_with_fault() {
+    keep_current_input();
+    tidy_up();
+}
+
+// Ends the run when an input takes longer than it may. A thread, not a signal, so that the reader cannot be stopped
+// in the middle of something that the tidying needs, such as an allocation.
+class Watchdog {
+public:
+    void arm(Seconds limit, std::string fault) {
+        const std::lock_guard lock(mutex_);
+        deadline_ =
+            std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);
+        fault_ = std::move(fault);
+        ++generation_;
+        changed_.notify_one();
+    }
+
+    void disarm() {
+        const std::lock_guard lock(mutex_);
+        deadline_.reset();
+        ++generation_;
+        changed_.notify_one();
+    }
+
+private:
+    void watch(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            const std::uint64_t armed = generation_;
+            const auto deadline = deadline_.value_or(std::chrono::steady_clock::now() + std::chrono::hours(1));
+            if (!changed_.wait_until(lock, stop, deadline, [&] { return generation_ != armed; }) && deadline_ &&
+                !stop.stop_requested()) {
+                std::fprintf(stderr, "%s: %s\n", current_reader.c_str(), fault_.c_str());
+                end_with_fault();
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    std::string fault_;
+    std::uint64_t generation_ = 0;
+    std::jthread thread_{[this](const std::stop_token& stop) { watch(stop); }};
+};
 
 void fail(const char* what) {
     std::fprintf(stderr, "%s: %s\n", current_reader.c_str(), what);
-    keep_current_input();
+    end_with_fault();
     std::abort();
 }
 
@@ -132,6 +202,8 @@ struct Reader {
     std::string (*wrap)(Mutator& mutator, const std::string& text);
     // True when the input was taken as valid, which makes it worth changing further.
     bool (*read)(const std::string& bytes);
+    // The longest text that it takes, or LONGEST_UNBOUNDED.
+    std::size_t largest = LONGEST_UNBOUNDED;
 };
 
 std::string raw(Mutator&, const std::string& text) {
@@ -192,14 +264,14 @@ std::string wrap_board(Mutator& mutator, const std::string& text) {
     std::vector<std::pair<std::string, std::string>> entries{{"board", text}, {"res/", ""}};
     for (const auto& [name, bytes] : board_media)
         if (!mutator.one_in(4))
-            entries.emplace_back(name, mutator.one_in(6) ? mutator.mutate(bytes, {}) : bytes);
+            entries.emplace_back(name, mutator.one_in(6) ? mutator.mutate(bytes, {}, bytes.size() + 4096) : bytes);
     if (mutator.one_in(8)) {
         const char* const odd_names[] = {"res/../up", "res/a/b", "res/.", "res/\\x", "res/" + 0, "res/ "};
         entries.emplace_back(odd_names[mutator.below(std::size(odd_names))], plain_png(0xFF0000));
     }
     std::string archive = zipped(entries);
     if (mutator.one_in(10))
-        archive = mutator.mutate(archive, {});
+        archive = mutator.mutate(archive, {}, archive.size() + 4096);
     return mutator.one_in(12) ? archive : scramble_board(archive);
 }
 
@@ -476,9 +548,40 @@ std::vector<std::string> service_seeds() {
             "[Plugin]\nid=a\nversion_major=2\nversion_minor=3\n"};
 }
 
+std::string copied_value(std::string_view text, const std::string& tag) {
+    return string_make_valid(find_element(text, tag).value_or(""));
+}
+
+// The plug-in list read the plain way, each element and value a copy: slow on a long reply, but easy to trust.
+std::vector<std::string> plugins_by_copies(const std::string& reply) {
+    const std::string list = copied_value(reply, "plugins");
+    std::vector<std::string> plugins;
+    for (std::size_t at = list.find("<plugin>"); at != list.npos; at = list.find("<plugin>", at + 1)) {
+        const std::string element = copied_value(std::string_view(list).substr(at), "plugin");
+        const auto number = [&](const std::string& tag) {
+            const std::string digits = copied_value(element, tag);
+            int number = 0;
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            return std::to_string(std::max(number, 0));
+        };
+        if (const std::string id = copied_value(element, "id"); !id.empty())
+            plugins.push_back(id + '\0' + copied_value(element, "name") + '\0' + number("version_major") + '\0' +
+                              number("version_minor") + '\0' + copied_value(element, "url"));
+    }
+    return plugins;
+}
+
 bool read_service(const std::string& bytes) {
     const auto version = parse_version_reply(bytes);
     const auto plugins = parse_plugin_list(bytes);
+    if (bytes.size() <= 16 << 10) {
+        std::vector<std::string> read;
+        for (const auto& plugin : plugins)
+            read.push_back(std::string(plugin.id) + '\0' + std::string(plugin.name) + '\0' +
+                           std::to_string(plugin.version.first) + '\0' + std::to_string(plugin.version.second) + '\0' +
+                           std::string(plugin.url));
+        expect(read == plugins_by_copies(bytes), "the plug-in list is read otherwise than by copies");
+    }
     (void)find_element(bytes, "result");
     remove_path(scratch("plugins"));
     put(scratch("plugins/fuzzed"), bytes);
@@ -488,19 +591,60 @@ bool read_service(const std::string& bytes) {
     return version || !plugins.empty() || !installed.empty();
 }
 
+// Looks at the rest of the text from every 128th byte, as a careless reader might: slower than linear on purpose, for
+// the test that sees the hang limit catch such a reader. It is not one of "all".
+bool read_slowly(const std::string& bytes) {
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < bytes.size(); i += 128)
+        same += std::count(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), bytes[i]);
+    return same % 2 == 0;
+}
+
+std::vector<std::string> slow_seeds() {
+    return {"a slow reader"};
+}
+
 const Reader READERS[] = {
-    {"board", board_seeds, wrap_board, read_board},         {"style", style_seeds, wrap_style, read_style},
-    {"notes", notes_seeds, wrap_notes, read_notes},         {"preferences", preferences_seeds, raw, read_preferences},
-    {"settings", settings_seeds, raw, read_settings},       {"users", users_seeds, raw, read_users},
-    {"symbols", symbols_seeds, wrap_symbols, read_symbols}, {"sources", sources_seeds, raw, read_sources},
-    {"tracker", tracker_seeds, raw, read_tracker},          {"service", service_seeds, raw, read_service},
+    {"board", board_seeds, wrap_board, read_board},
+    {"style", style_seeds, wrap_style, read_style},
+    {"notes", notes_seeds, wrap_notes, read_notes},
+    {"preferences", preferences_seeds, raw, read_preferences},
+    {"settings", settings_seeds, raw, read_settings},
+    {"users", users_seeds, raw, read_users},
+    {"symbols", symbols_seeds, wrap_symbols, read_symbols},
+    {"sources", sources_seeds, raw, read_sources},
+    {"tracker", tracker_seeds, raw, read_tracker},
+    {"service", service_seeds, raw, read_service, Transfer::LONGEST_REPLY},
 };
+
+const Reader SLOW_READER{"slow", slow_seeds, raw, read_slowly, 1 << 20};
 
 const Reader* find_reader(std::string_view name) {
     for (const Reader& reader : READERS)
         if (name == reader.name)
             return &reader;
-    return nullptr;
+    return name == SLOW_READER.name ? &SLOW_READER : nullptr;
+}
+
+Watchdog* watchdog = nullptr;
+
+struct Reading {
+    bool taken;
+    Seconds time;
+};
+
+Reading read_within(const Reader& reader, std::string input, Seconds limit, std::string fault) {
+    current_input = std::move(input);
+    watchdog->arm(limit, std::move(fault));
+    const auto start = std::chrono::steady_clock::now();
+    const bool taken = reader.read(current_input);
+    const Seconds time = std::chrono::steady_clock::now() - start;
+    watchdog->disarm();
+    return {taken, time};
+}
+
+std::string hang(Seconds limit) {
+    return string_printf("an input took more than %.0f s", limit.count());
 }
 
 void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
@@ -510,47 +654,58 @@ void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
     for (const std::string& text : pool)
         mutator.learn_words(text);
     const std::size_t n_seeds = pool.size();
-    std::size_t accepted = 0;
+    std::size_t accepted = 0, grown = 0, longest = 0;
     for (std::size_t n = 0; n < count; ++n) {
         const std::string& parent = pool[mutator.below(pool.size())];
-        std::string text = mutator.mutate(parent, pool[mutator.below(pool.size())]);
-        current_input = reader.wrap(mutator, text);
-        alarm(SECONDS_PER_INPUT);
-        const bool taken = reader.read(current_input);
-        alarm(0);
+        std::string text = mutator.mutate(parent, pool[mutator.below(pool.size())], reader.largest);
+        Seconds limit = SECONDS_PER_INPUT;
+        std::string fault = hang(limit);
+        // Now and then a piece repeated many times, which a reader slower than linear takes too long over. Such an
+        // input only slows the later ones down, so it stays out of the pool.
+        const bool growing = mutator.one_in(16);
+        if (growing) {
+            const Repeated repeated = mutator.grow(text, reader.largest);
+            Mutator same = mutator; // The quarter is wrapped like the whole.
+            const Seconds quarter =
+                read_within(reader, reader.wrap(same, repeated.with(repeated.count / 4)), limit, fault).time;
+            text = repeated.with(repeated.count);
+            limit = GROWTH_ALLOWED * quarter + HICCUP;
+            fault = string_printf("an input of %zu bytes took more than %.2f s, while a quarter of its repeats took "
+                                  "%.3f s: the reader is slower than linear",
+                                  text.size(), limit.count(), quarter.count());
+            ++grown;
+        }
+        longest = std::max(longest, text.size());
+        const bool taken = read_within(reader, reader.wrap(mutator, text), limit, fault).taken;
         if ((n + 1) % 10'000 == 0)
             std::cout << reader.name << ": " << n + 1 << " inputs" << std::endl;
-        if (taken) {
-            ++accepted;
-            // The pool keeps its seeds, and a changing sample of inputs that were taken.
-            if (pool.size() < n_seeds + 200)
-                pool.push_back(std::move(text));
-            else
-                pool[n_seeds + mutator.below(pool.size() - n_seeds)] = std::move(text);
-        }
+        accepted += taken;
+        // The pool keeps its seeds, and a changing sample of inputs that were taken.
+        if (taken && !growing && pool.size() < n_seeds + 200)
+            pool.push_back(std::move(text));
+        else if (taken && !growing)
+            pool[n_seeds + mutator.below(pool.size() - n_seeds)] = std::move(text);
     }
-    std::cout << reader.name << ": " << count << " inputs, " << accepted << " taken as valid\n";
+    std::cout << reader.name << ": " << count << " inputs, " << accepted << " taken as valid, " << grown
+              << " grown, the longest " << longest << " bytes\n";
 }
 
-// Gives the home folder of the run, which is removed at the end.
-Path set_up() {
-    // Nothing of the user's own may be read or changed.
-    const Path home = take_string(g_dir_make_tmp("koralu-fuzz-XXXXXX", nullptr));
+// Makes the run's home, where nothing of the user's own can be read or changed.
+void set_up() {
+    run_home = take_string(g_dir_make_tmp("koralu-fuzz-XXXXXX", nullptr));
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        g_setenv(name, (home / name).c_str(), TRUE);
+        g_setenv(name, (run_home / name).c_str(), TRUE);
     g_log_set_default_handler(on_log, nullptr);
-    std::signal(SIGALRM, on_hang);
     if (__sanitizer_set_death_callback)
-        __sanitizer_set_death_callback(keep_current_input);
+        __sanitizer_set_death_callback(end_with_fault);
     else
         for (const int fault : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
             std::signal(fault, [](int signal) {
                 std::signal(signal, SIG_DFL);
-                keep_current_input();
+                end_with_fault();
             });
     text_content_register_types();
     command_register_types();
-    return home;
 }
 
 int fuzz(const std::vector<std::string>& args) {
@@ -587,8 +742,10 @@ int main(int argc, char** argv) {
         std::cerr << "Usage: koralu-fuzz <reader>|all [count] [seed]\n       koralu-fuzz replay <reader> <file>\n";
         return 2;
     }
-    const koralu::Path home = set_up();
+    Watchdog dog;
+    watchdog = &dog;
+    set_up();
     const int status = fuzz(std::vector<std::string>(argv + 1, argv + argc));
-    koralu::remove_path(home);
+    tidy_up();
     return status;
 }

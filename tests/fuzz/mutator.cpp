@@ -1,6 +1,7 @@
 #include "fuzz/mutator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace koralu::fuzz {
@@ -157,13 +158,39 @@ void Mutator::change_once(std::string& text, const std::string& other) {
     }
 }
 
-std::string Mutator::mutate(std::string text, const std::string& other) {
+std::string Mutator::mutate(std::string text, const std::string& other, std::size_t largest) {
     for (std::size_t n = 1 + below(one_in(4) ? 16 : 4); n > 0; --n)
         change_once(text, other);
-    // Unbounded growth would only make each input slower.
-    if (text.size() > (1 << 18))
-        text.resize(1 << 18);
+    if (text.size() > largest)
+        text.resize(largest);
     return text;
+}
+
+std::string Repeated::with(std::size_t repeats) const {
+    std::string text = head;
+    text.reserve(std::min(head.size() + repeats * piece.size() + tail.size(), largest));
+    for (std::size_t n = 0; n < repeats && text.size() < largest; ++n)
+        text += piece;
+    text += tail;
+    if (text.size() > largest)
+        text.resize(largest);
+    return text;
+}
+
+Repeated Mutator::grow(const std::string& text, std::size_t largest) {
+    const std::size_t at = below(text.size() + 1);
+    const std::size_t length = 1 + below(std::min<std::size_t>(text.size() - at, 256));
+    Repeated repeated{text.substr(0, at), text.substr(at, length), text.substr(std::min(at + length, text.size()))};
+    if (repeated.piece.empty())
+        repeated.piece = some_word();
+    repeated.largest = largest;
+    // The sizes spread evenly over the powers of two, so that the largest is as likely as the small.
+    const std::size_t room = largest - std::min(largest, repeated.head.size() + repeated.tail.size());
+    const double most = std::log2(std::max<double>(2, static_cast<double>(room) / repeated.piece.size()));
+    const double exponent =
+        one_in(3) ? most + 1 : 3 + static_cast<double>(below(static_cast<std::size_t>(most * 8))) / 8;
+    repeated.count = static_cast<std::size_t>(std::exp2(exponent));
+    return repeated;
 }
 
 } // namespace koralu::fuzz

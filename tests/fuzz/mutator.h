@@ -8,6 +8,15 @@
 
 namespace koralu::fuzz {
 
+// A text that repeats one of its pieces many times, which can be made again with fewer repeats.
+struct Repeated {
+    std::string head, piece, tail;
+    std::size_t count = 0;
+    std::size_t largest = 0; // It is cut there.
+
+    std::string with(std::size_t repeats) const;
+};
+
 class Mutator {
 public:
     explicit Mutator(std::uint64_t seed) : random_(seed) {}
@@ -19,8 +28,11 @@ public:
     // Words that the seeds use, such as the keys before "=", so that changes keep to names that the readers know.
     void learn_words(const std::string& text);
 
-    // One to a few changes of `text`; `other` is a second input to splice from.
-    std::string mutate(std::string text, const std::string& other);
+    // One to a few changes of `text`; `other` is a second input to splice from. The result is at most `largest` long.
+    std::string mutate(std::string text, const std::string& other, std::size_t largest);
+
+    // A piece of `text` repeated until the whole is some size up to `largest`, and often just that long.
+    Repeated grow(const std::string& text, std::size_t largest);
 
 private:
     void change_once(std::string& text, const std::string& other);

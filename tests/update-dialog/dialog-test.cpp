@@ -98,18 +98,23 @@ TEST_F(UpdateDialog, SaysWhatWentWrong) {
     EXPECT_EQ(player.settings.last_update_check(), 0);
 }
 
-TEST_F(UpdateDialog, OffersThePlugInsWhenOnlyTheVersionReplyWasNotUnderstood) {
+TEST_F(UpdateDialog, OffersThePlugInsWhenOnlyTheVersionReplyFailed) {
+    player.update.patience = 1s;
     web.offer_plugin("Voices");
-    web.serve("update_version.xml", "<result>maintenance</result>");
-    DialogAnswers answers{[&](Gtk::Dialog& dialog) {
-        await(dialog, "The server's answer was not understood");
-        EXPECT_EQ(status(dialog, 0), "Version not known");
-        EXPECT_EQ(status(dialog, 1), "Available version 1.10");
-        EXPECT_TRUE(find(dialog, "Install").is_sensitive());
-        screenshot(dialog, "update-partly-understood");
-        xdotool("key Escape");
-    }};
-    run();
+    for (const auto& [how, message, picture] :
+         {std::tuple{"200", "The server's answer was not understood", "partly-understood"},
+          {"stall", "Could not connect to the server", "partly-reached"}}) {
+        web.serve("update_version.xml", "<result>maintenance</result>", how);
+        DialogAnswers answers{[&](Gtk::Dialog& dialog) {
+            await(dialog, message);
+            EXPECT_EQ(status(dialog, 0), "Version not known") << how;
+            EXPECT_EQ(status(dialog, 1), "Available version 1.10") << how;
+            EXPECT_TRUE(find(dialog, "Install").is_sensitive()) << how;
+            screenshot(dialog, std::string("update-") + picture);
+            xdotool("key Escape");
+        }};
+        run();
+    }
 }
 
 TEST_F(UpdateDialog, AnswersCancelDuringAStalledDownload) {

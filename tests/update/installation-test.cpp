@@ -26,7 +26,8 @@ struct Installing : testing::Test {
         update.check_async([this] {
             installation.emplace(
                 update, settings, [this] { return ready_to_quit; }, clock);
-            installation->stepped.connect([this](auto step) { steps[installation->component().id].push_back(step); });
+            installation->stepped.connect(
+                [this](auto step) { steps[std::string(installation->component().id)].push_back(step); });
             installation->ended.connect([this](InstallEnd how) { end = how; });
             installation->start();
         });

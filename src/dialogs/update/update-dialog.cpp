@@ -51,8 +51,13 @@ Status status_of(const UpdateComponent& component, std::optional<InstallStep> st
     return {"done", words({_("Updated to version"), component.version})};
 }
 
+// A name that a reply left open runs on, and would only be cut off in the row anyway.
+std::string shown_name(const UpdateComponent& component) {
+    return util_ellipsize_string(component.name, 200);
+}
+
 UiRow row_of(const UpdateComponent& component, const Status& status) {
-    return {component.name, ui_icon(status.icon), status.text};
+    return {shown_name(component), ui_icon(status.icon), status.text};
 }
 
 // A component's icon and name, and its status in a column of its own.
@@ -235,7 +240,7 @@ void DlgUpdate::install() {
 void DlgUpdate::on_step(InstallStep step) {
     const UpdateComponent& component = installation_->component();
     const Status status = status_of(component, step);
-    const Status named{status.icon, words({status.text, component.name, component.version})};
+    const Status named{status.icon, words({status.text, shown_name(component), component.version})};
     list_.set_row(installation_->index(), row_of(component, status));
     switch (step) {
     case InstallStep::DOWNLOADING:
