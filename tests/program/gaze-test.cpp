@@ -98,6 +98,18 @@ TEST_F(ByGaze, ComesBackByItselfAfterTheServerFallsSilent) {
     EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
 }
 
+// What the script started holds the port until it is killed. A terminal open on the script is no server.
+TEST_F(ByGaze, ComesBackByItselfAfterTheChildOfAServerScriptHangs) {
+    server.start_through_script();
+    Process reader({"tail", "-f", server.program});
+    play();
+    ASSERT_TRUE(chooses(APPLE_CELL, APPLE));
+    server.hang();
+    run_for(9s);
+    EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
+    EXPECT_TRUE(reader.running());
+}
+
 TEST_F(ByGaze, IsTheEyeTribesInANewProfile) {
     install(seasoned_settings());
     ASSERT_TRUE(util_set_file_contents(preferences_filename(Users().active_user_name()),
