@@ -25,12 +25,13 @@ public:
     // Asks at once, and kills after the grace on a thread of its own, so it does not wait.
     void end();
 
-    // Of the program that it started, until that is ended; 0 before.
+    // The program that it started, which leads the group; 0 when it holds none.
     pid_t leader() const { return leader_; }
 
     // Ends, in the same way, each process of this user but ours that runs `server`, and the group that each leads.
     // A process runs it when its executable is that file, or when it is the interpreter that the script's first line
-    // names, running that script; a program that only reads the file is none. Returns once they have gone.
+    // names, running that script; a program that only reads the file is none. Returns once they have gone, or have
+    // been killed.
     static void end_others_running(const Path& server);
 
 private:

@@ -37,7 +37,7 @@ private:
 
     const Path server_;
     const int port_;
-    bool others_ended_ = false; // The servers that an earlier run left.
+    bool others_ended_ = false; // Those that an earlier run left, before the first start.
     std::optional<GazeScreen> screen_;
     // How many more heartbeats may pass without a reply, and without a message from the tracker.
     int heartbeat_count_ = 0;
