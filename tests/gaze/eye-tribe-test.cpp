@@ -133,6 +133,10 @@ TEST_F(EyeTribe, OnlyAServerThatHasAnsweredSteadilyBringsThePauseBackToASecond) 
             const auto before = heartbeats();
             clock.advance(1s);
             EXPECT_TRUE(run_until([&] { return heartbeats() > before; }));
+            // A frame that the server sends after its answer shows that the answer has arrived.
+            const Point seen = i % 2 ? Point{250, 100} : Point{500, 250};
+            server.look_at(seen);
+            EXPECT_TRUE(sees(Point{seen.x / 1000, seen.y / 500}));
         }
         server.hang_up();
         EXPECT_TRUE(run_until([&] { return manager.state == GazeManagerState::CONNECTION_ERROR; }));
