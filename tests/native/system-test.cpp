@@ -156,10 +156,13 @@ TEST(Servers, LeftByAnEarlierRunAreThoseThatRunTheFileWithAllTheyStarted) {
             EXPECT_TRUE(run_until([&] { return !lives(helper); }, 5s)) << server;
         }
         EXPECT_TRUE(lives(reader) && lives(copy)) << server;
+        // A server that is known only by its name is any program of that name.
+        EXPECT_TRUE(nwin_runs_program_named(name));
         for (const pid_t spared : {reader, copy}) {
             kill(spared, SIGKILL);
             EXPECT_TRUE(reaped(spared));
         }
+        EXPECT_FALSE(nwin_runs_program_named(name));
         remove_path(helper_file);
     }
 }
