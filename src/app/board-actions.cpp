@@ -19,11 +19,9 @@ BoardActions::BoardActions(Player& player, Actions& actions) : player_(player), 
     actions.on(Action::SAVE_BOARD_AS, [&player] { player.files.save_as(); });
 
     actions.on(Action::PLAY_BOARD, [&player] { player.set_edit_mode(false); });
-    connections_ += player.modes.password_wanted.connect([&player] {
-        return dlg_text_input(&player.window, {.title = _("Password"),
-                                               .message = _("Enter password to exit playback"),
-                                               .password = true,
-                                               .patience = 30s});
+    connections_ += player.modes.password_wanted.connect([&player](const PasswordRequest& request) {
+        return dlg_text_input(request.parent ? request.parent : &player.window,
+                              {.title = _("Password"), .message = request.message, .password = true, .patience = 30s});
     });
 
     const auto quit = [&actions] { actions[Action::QUIT].trigger(); };

@@ -173,51 +173,15 @@ bool nwin_shell_execute(const std::string& target, const std::string& parameters
     return nwin_create_process(arguments);
 }
 
-namespace {
-
-// Those of this user's processes, but this one, that run `program`.
-std::vector<pid_t> processes_of(const Path& program) {
-    std::error_code error;
-    const Path target = std::filesystem::weakly_canonical(program, error);
-    const auto leads_to_target = [&](const std::string& argument) {
-        std::error_code unknown;
-        return Path(argument).is_absolute() && std::filesystem::weakly_canonical(argument, unknown) == target &&
-               !unknown;
-    };
-    const auto runs_program = [&](const Path& process) {
-        std::error_code unreadable;
-        const Path binary = std::filesystem::read_symlink(process / "exe", unreadable);
-        if (unreadable)
-            return false;
-        if (binary.filename() == program.filename() || binary == target)
-            return true;
-        // An interpreter has the script among its first arguments, after its own options.
-        const std::vector<std::string> arguments = read_records(process / "cmdline", '\0');
-        for (std::size_t i = 1; i < std::min<std::size_t>(arguments.size(), 4); ++i)
-            if (!arguments[i].starts_with('-'))
-                return leads_to_target(arguments[i]);
-        return false;
-    };
-    std::vector<pid_t> found;
+bool nwin_runs_program_named(const std::string& name) {
     for (const Path& process : list_folder("/proc")) {
-        const pid_t id = std::atoi(process.filename().c_str());
         struct stat status;
-        if (id > 0 && id != getpid() && stat(process.c_str(), &status) == 0 && status.st_uid == getuid() &&
-            runs_program(process))
-            found.push_back(id);
+        std::error_code unreadable;
+        if (std::atoi(process.filename().c_str()) > 0 && stat(process.c_str(), &status) == 0 &&
+            status.st_uid == getuid() && std::filesystem::read_symlink(process / "exe", unreadable).filename() == name)
+            return true;
     }
-    return found;
-}
-
-} // namespace
-
-bool nwin_runs_program(const Path& program) {
-    return !processes_of(program).empty();
-}
-
-void nwin_terminate_processes_of(const Path& program) {
-    for (const pid_t id : processes_of(program))
-        kill(id, SIGKILL);
+    return false;
 }
 
 std::optional<Path> nwin_get_music_folder() {

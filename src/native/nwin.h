@@ -15,11 +15,8 @@ bool nwin_open(const std::string& target);
 // Starts `target` if it is a program, and opens it otherwise. `parameters` is split at blanks outside double quotes.
 bool nwin_shell_execute(const std::string& target, const std::string& parameters);
 
-// Whether one of this user's processes runs `program`: a binary of its file name, what a link of that path leads to,
-// or a script that an interpreter was given by that path.
-bool nwin_runs_program(const Path& program);
-// Kills those processes.
-void nwin_terminate_processes_of(const Path& program);
+// Whether one of this user's processes runs a binary of this file name, wherever it lies.
+bool nwin_runs_program_named(const std::string& name);
 
 std::optional<Path> nwin_get_music_folder();
 // Resident private memory plus what is swapped out, in whole MiB; 0 when it cannot be read.

@@ -2,6 +2,7 @@
 
 #include "bar/answers.h"
 #include "bar/bar.h"
+#include "base/i18n.h"
 #include "config/preferences.h"
 #include "config/settings.h"
 #include "language/conjugation/conjugation.h"
@@ -26,9 +27,13 @@ void Modes::start(bool edit) {
 }
 
 bool Modes::unlock() {
+    return unlock({_("Enter password to exit playback")});
+}
+
+bool Modes::unlock(const PasswordRequest& request) {
     if (player_.edit_mode() || !player_.settings.has_lock_edit_mode_password())
         return true;
-    const auto attempt = password_wanted.emit();
+    const auto attempt = password_wanted.emit(request);
     return attempt && player_.settings.check_lock_edit_mode_password(*attempt);
 }
 

@@ -6,7 +6,17 @@
 #include <optional>
 #include <string>
 
+namespace Gtk {
+class Window;
+}
+
 namespace koralu {
+
+// What the password is asked for, in the prompt's own words, and the window that the prompt stays above.
+struct PasswordRequest {
+    std::string message;
+    Gtk::Window* parent = nullptr; // The main window.
+};
 
 class PageHistory;
 class Player;
@@ -23,13 +33,15 @@ public:
     void start(bool edit);
     bool open_edit_mode() const { return open_edit_mode_; }
 
-    // Whether the carer is there. Only play mode can be locked.
+    // Whether the carer is there. Only play mode can be locked. Without a request, the password is asked for leaving
+    // play mode.
     bool unlock();
+    bool unlock(const PasswordRequest& request);
     // Asks for no password, and does nothing for the present mode.
     void enter(bool edit);
 
     // Gives the text that was typed, or nothing if the user cancelled.
-    sigc::signal<std::optional<std::string>()> password_wanted;
+    sigc::signal<std::optional<std::string>(const PasswordRequest&)> password_wanted;
 
 private:
     void enter_editing();

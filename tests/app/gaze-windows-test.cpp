@@ -177,14 +177,19 @@ TEST_F(GazeWindowsTest, InLockedPlayModeOnlyTheCalibrationSettingsTakeThePasswor
     ASSERT_TRUE(player.settings.set_lock_edit_mode_password("key"));
     player.set_edit_mode(false);
     use(Tracker::EYE_TRIBE).look_at({0.5, 0.5});
-    const auto type = [](const std::string& attempt) {
-        return [attempt](Gtk::Dialog& prompt) {
+    Gtk::Dialog* gaze_dialog = nullptr;
+    // Above the gaze dialog, and in words of its own: nothing leaves play mode.
+    const auto type = [&](const std::string& attempt) {
+        return [&, attempt](Gtk::Dialog& prompt) {
+            EXPECT_EQ(prompt.get_transient_for(), gaze_dialog);
+            EXPECT_TRUE(try_find(prompt, "Enter password to edit the calibration settings"));
             find<UiEntry>(prompt).set_text(attempt);
             click(prompt, "OK");
         };
     };
     std::vector<std::string> shown;
     DialogAnswers answers{[&](Gtk::Dialog& dialog) {
+                              gaze_dialog = &dialog;
                               for (int i = 0; i < 3; ++i)
                                   click(dialog, "Edit calibration");
                               clock.advance(1s);

@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(becomes_ready());
     }
 
-    // The manager ends every server of its name, so the name is this process's alone.
+    // The manager ends every other server of this file, so the file is this process's alone.
     ScriptedEyeTribe server{scratch(string_printf("tribe-%d", getpid())), scratch("script"), free_port()};
     ManualClock clock;
     EyeTribeManager manager{server.program, server.port, clock};
@@ -120,6 +120,37 @@ TEST_F(EyeTribe, EndsAServerThatFallsSilentAndStartsANewOne) {
     clock.advance(1s);
     ASSERT_TRUE(becomes_ready());
     EXPECT_TRUE(sees(Point{0.5, 0.5}));
+}
+
+// One that dies a second after its first answer is not started again every few seconds for ever.
+TEST_F(EyeTribe, OnlyAServerThatHasAnsweredSteadilyBringsThePauseBackToASecond) {
+    const auto heartbeats = [&] {
+        const std::vector<std::string> lines = string_split(server.requests(), '\n');
+        return std::ranges::count(lines, R"({"category":"heartbeat"})");
+    };
+    const auto fails_after = [&](int answers) {
+        for (int i = 0; i < answers; ++i) {
+            const auto before = heartbeats();
+            clock.advance(1s);
+            EXPECT_TRUE(run_until([&] { return heartbeats() > before; }));
+            // A frame that the server sends after its answer shows that the answer has arrived.
+            const Point seen = i % 2 ? Point{250, 100} : Point{500, 250};
+            server.look_at(seen);
+            EXPECT_TRUE(sees(Point{seen.x / 1000, seen.y / 500}));
+        }
+        server.hang_up();
+        EXPECT_TRUE(run_until([&] { return manager.state == GazeManagerState::CONNECTION_ERROR; }));
+        return manager.state_string();
+    };
+    start();
+    for (const auto& [answers, pause] : {std::pair{0, 1}, {1, 2}, {30, 4}, {60, 1}}) {
+        EXPECT_EQ(fails_after(answers),
+                  string_printf("The eye tracker's server does not answer. Trying again in %d second%s.", pause,
+                                pause == 1 ? "" : "s"))
+            << answers;
+        clock.advance(std::chrono::seconds(pause));
+        ASSERT_TRUE(becomes_ready()) << answers;
+    }
 }
 
 // Until the server is there and listens, however long that takes, with ever longer pauses between the tries.

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "native/nsingle.h"
 #include "native/nwin.h"
+#include "native/process-group.h"
 #include "support/main-loop.h"
 #include "support/run-tests.h"
 
@@ -93,29 +94,105 @@ TEST(Programs, DocumentsAndAddressesOpenInTheDefaultApplication) {
     EXPECT_FALSE(nwin_shell_execute(scratch("missing"), ""));
 }
 
-TEST(Programs, AreEndedByWhatTheyRunOrTheirExactFileName) {
-    const std::string name = string_printf("Sleeper-With-A-Long-Name-%d", getpid());
-    const Path sleeper = scratch("real-" + name), link = scratch("link") / name, script = scratch("script") / name;
-    fs::copy_file("/bin/sleep", sleeper);
-    fs::create_directories(link.parent_path());
-    fs::create_directories(script.parent_path());
-    fs::create_symlink(sleeper, link);
-    ASSERT_TRUE(util_set_file_contents(script, "#!/bin/sh -e\nwhile sleep 0.1; do :; done\n"));
-    fs::permissions(script, fs::perms::owner_all);
+// Whether the process runs still, rather than waiting, ended, to be reaped.
+bool lives(pid_t id) {
+    const std::string stat = read_file("/proc/" + std::to_string(id) + "/stat").value_or("");
+    const auto state = stat.rfind(')');
+    return state != std::string::npos && stat.size() > state + 2 && stat[state + 2] != 'Z';
+}
 
-    // The copy goes by its name, the link by the binary that it leads to, and the script by its interpreter's words.
-    for (const auto& [started, ended_by] :
-         {std::pair{sleeper, scratch("elsewhere") / fs::path(sleeper).filename()}, {link, link}, {script, script}}) {
-        GPid id = 0;
-        Glib::spawn_async("", std::vector<std::string>{started, "60"}, Glib::SPAWN_DO_NOT_REAP_CHILD,
-                          Glib::SlotSpawnChildSetup(), &id);
+pid_t pid_in(const Path& file) {
+    EXPECT_TRUE(run_until([&] { return !read_file(file).value_or("").empty(); }));
+    return std::atoi(read_file(file).value_or("0").c_str());
+}
+
+void make_program(const Path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(util_set_file_contents(file, text));
+    fs::permissions(file, fs::perms::owner_all);
+}
+
+// As an earlier run left it: in a group of its own, which the process leads.
+pid_t start_alone(const std::vector<std::string>& arguments) {
+    GPid id = 0;
+    Glib::spawn_async(
+        "", arguments, Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_STDOUT_TO_DEV_NULL,
+        [] { setpgid(0, 0); }, &id);
+    return id;
+}
+
+bool reaped(pid_t id) {
+    return run_until([&] { return waitpid(id, nullptr, WNOHANG) == id; }, 5s);
+}
+
+TEST(Servers, LeftByAnEarlierRunAreThoseThatRunTheFileWithAllTheyStarted) {
+    const std::string name = string_printf("Server-%d", getpid());
+    const Path binary = scratch("binary") / name, link = scratch("link") / name, script = scratch("script") / name,
+               found_by_env = scratch("env") / name;
+    fs::create_directories(binary.parent_path());
+    fs::copy_file("/bin/sleep", binary);
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(binary, link);
+    // Each script starts a helper of its own and says which.
+    make_program(script, "#!/bin/sh -e\nsleep 60 & echo $! >\"$0.helper\"\nwait\n");
+    make_program(found_by_env, "#!/usr/bin/env sh\nsleep 60 & echo $! >\"$0.helper\"\nwait\n");
+    const Path elsewhere = scratch("elsewhere") / name;
+    fs::create_directories(elsewhere.parent_path());
+    fs::copy_file("/bin/sleep", elsewhere);
+
+    for (const Path& server : {binary, link, script, found_by_env}) {
+        // What only reads the file, or is another copy of the same name, lives on.
+        const pid_t reader = start_alone({"tail", "-f", server}), copy = start_alone({elsewhere, "60"});
+        const pid_t started = start_alone({server, "60"});
+        const Path helper_file = server.string() + ".helper";
+        const pid_t helper = server == script || server == found_by_env ? pid_in(helper_file) : 0;
         run_for(100ms);
-        nwin_terminate_processes_of(scratch(string_lower(name)));
-        run_for(100ms);
-        EXPECT_EQ(waitpid(id, nullptr, WNOHANG), 0) << started;
-        nwin_terminate_processes_of(ended_by);
-        EXPECT_TRUE(run_until([&] { return waitpid(id, nullptr, WNOHANG) == id; })) << started;
+        ProcessGroup::end_others_running(scratch("binary") / string_lower(name));
+        EXPECT_TRUE(lives(started)) << server;
+
+        ProcessGroup::end_others_running(server);
+        EXPECT_TRUE(reaped(started)) << server;
+        if (helper) {
+            EXPECT_TRUE(run_until([&] { return !lives(helper); }, 5s)) << server;
+        }
+        EXPECT_TRUE(lives(reader) && lives(copy)) << server;
+        // A server that is known only by its name is any program of that name.
+        EXPECT_TRUE(nwin_runs_program_named(name));
+        for (const pid_t spared : {reader, copy}) {
+            kill(spared, SIGKILL);
+            EXPECT_TRUE(reaped(spared));
+        }
+        EXPECT_FALSE(nwin_runs_program_named(name));
+        remove_path(helper_file);
     }
+}
+
+// One that no longer heeds the polite signal, started as a child by the script that the program starts.
+TEST(Servers, StartedHereEndWithTheirWholeGroupAndNothingElse) {
+    const Path script = scratch("group") / "server";
+    make_program(script, "#!/bin/sh\nsh -c 'trap \"\" TERM; echo $$ >\"$0.helper\"; while :; do sleep 0.05; done' "
+                         "\"$0\" &\nwait\n");
+    GPid reader_id = 0;
+    Glib::spawn_async("", std::vector<std::string>{"tail", "-f", script},
+                      Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_STDOUT_TO_DEV_NULL,
+                      Glib::SlotSpawnChildSetup(), &reader_id);
+
+    auto server = std::make_optional<ProcessGroup>();
+    ASSERT_TRUE(server->start({script}));
+    const pid_t leader = server->leader(), helper = pid_in(script.string() + ".helper");
+    EXPECT_FALSE(ProcessGroup().start({scratch("missing")}));
+    server->end();
+    EXPECT_EQ(server->leader(), 0);
+    run_for(200ms);
+    EXPECT_TRUE(lives(helper));
+    EXPECT_FALSE(lives(leader));
+    // Gone after the grace, and the leader reaped, at the latest when its owner goes.
+    server.reset();
+    EXPECT_TRUE(run_until([&] { return !lives(helper); }, 1s));
+    EXPECT_EQ(kill(leader, 0), -1);
+    EXPECT_TRUE(lives(reader_id));
+    kill(reader_id, SIGKILL);
+    EXPECT_TRUE(reaped(reader_id));
 }
 
 TEST(Memory, UseGrowsWithWhatIsTouched) {

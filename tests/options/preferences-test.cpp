@@ -264,8 +264,9 @@ TEST_F(PreferencesDialog, TheSwitchBoxSaysWhenItMayNotBeUsedAndHowToAllowIt) {
                 if (const auto* tab = dynamic_cast<UiNotebookTab*>(tabs->get_tab_label(*tabs->get_nth_page(page)));
                     tab && tab->title() == "Ubrix")
                     tabs->set_current_page(page);
-        find<UiLabel>(dialog, "Ubrix is plugged in, but this user may not use it. Install the udev rule "
-                              "70-koralu-ubrix.rules, or add the user to the group input, and plug Ubrix in again.");
+        find<UiLabel>(dialog, "Ubrix is plugged in, but this user may not use it. The udev rule 70-koralu-ubrix.rules, "
+                              "which Koralu's package installs, gives it to the group input: add the user to that "
+                              "group, log in again, then plug Ubrix in again.");
         EXPECT_FALSE(find(dialog, "Configure").is_sensitive());
         screenshot(dialog, "ubrix-not-allowed");
         switch_box->allow(true);

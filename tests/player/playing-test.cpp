@@ -93,7 +93,7 @@ TEST_F(Playing, JumpsLeaveATrailBack) {
 TEST_F(Playing, OnlyTheRightPasswordLeavesPlayModeAndNothingLeaksOut) {
     ASSERT_TRUE(player.settings.set_lock_edit_mode_password("Secret"));
     std::deque<std::optional<std::string>> attempts{std::nullopt, "secret", "Secret"};
-    player.modes.password_wanted.connect([&] {
+    player.modes.password_wanted.connect([&](const PasswordRequest&) {
         const auto attempt = attempts.at(0);
         attempts.pop_front();
         return attempt;

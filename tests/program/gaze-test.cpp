@@ -98,6 +98,44 @@ TEST_F(ByGaze, ComesBackByItselfAfterTheServerFallsSilent) {
     EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
 }
 
+// What the script started holds the port until it is killed. A terminal open on the script is no server.
+TEST_F(ByGaze, ComesBackByItselfAfterTheChildOfAServerScriptHangs) {
+    server.start_through_script();
+    Process reader({"tail", "-f", server.program});
+    play();
+    ASSERT_TRUE(chooses(APPLE_CELL, APPLE));
+    server.hang();
+    run_for(9s);
+    EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
+    EXPECT_TRUE(reader.running());
+}
+
+TEST_F(ByGaze, InLockedPlayTheCalibrationSettingsAskForThePasswordAboveTheGazeDialog) {
+    Settings settings = seasoned_settings();
+    ASSERT_TRUE(settings.set_lock_edit_mode_password("key"));
+    install(settings, preferences);
+    play_as_installed();
+    const Rect in_state_window{screen_size().width - 16, screen_size().height - 106, 2, 2};
+    server.look_at({screen_size().width * 0.5, screen_size().height * 0.85});
+    ASSERT_TRUE(wait_for_color(in_state_window, SEEN));
+    xdotool(string_printf("mousemove %d %d click --repeat 2 --delay 50 1", in_state_window.x, in_state_window.y));
+    ASSERT_TRUE(program->shows_title("Gaze control"));
+    const Rect dialog = program->active_window();
+    // The pencil beside "Calibrate".
+    xdotool(string_printf("mousemove %d %d click 1", dialog.x + dialog.width - 49, dialog.y + dialog.height - 89));
+    ASSERT_TRUE(program->shows_title("Password"));
+    EXPECT_EQ(program->owner_of_active(), "Gaze control");
+    // Clicked, the dialog stays below.
+    xdotool(string_printf("mousemove %d %d click 1", dialog.x + 20, dialog.y + 20));
+    run_for(500ms);
+    const std::vector<std::string> stack = program->stacked_titles();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(std::vector(stack.end() - 2, stack.end()), (std::vector<std::string>{"Gaze control", "Password"}));
+    xdotool("type key");
+    xdotool("key Return");
+    EXPECT_TRUE(program->shows_title("Gaze control calibration"));
+}
+
 TEST_F(ByGaze, IsTheEyeTribesInANewProfile) {
     install(seasoned_settings());
     ASSERT_TRUE(util_set_file_contents(preferences_filename(Users().active_user_name()),

@@ -98,6 +98,36 @@ public:
         run_for(300ms);
         return true;
     }
+    // The titles of its windows that are shown, from the bottom of the window manager's stack up.
+    std::vector<std::string> stacked_titles() const {
+        const std::vector<std::string> shown = string_split(ask("search --onlyvisible --pid " + id()), '\n');
+        std::string stack, complaints;
+        Glib::spawn_command_line_sync("xprop -root _NET_CLIENT_LIST_STACKING", &stack, &complaints);
+        std::vector<std::string> titles;
+        for (std::size_t at = stack.find("0x"); at != std::string::npos; at = stack.find("0x", at + 2)) {
+            const std::string window = std::to_string(std::stoul(stack.substr(at), nullptr, 16));
+            if (std::ranges::count(shown, window))
+                titles.push_back(ask("getwindowname " + window));
+        }
+        return titles;
+    }
+    // The title of the window that the active one belongs to, and that the window manager keeps it above.
+    std::string owner_of_active() const {
+        std::string owner, complaints;
+        Glib::spawn_command_line_sync("xprop -id " + ask("getactivewindow") + " WM_TRANSIENT_FOR", &owner, &complaints);
+        const auto at = owner.find("0x");
+        return at == std::string::npos
+                   ? ""
+                   : ask("getwindowname " + std::to_string(std::stoul(owner.substr(at), nullptr, 16)));
+    }
+    // Where the window that has the keyboard is.
+    Rect active_window() const {
+        std::map<std::string, int> values;
+        for (const std::string& line : string_split(ask("getactivewindow getwindowgeometry --shell"), '\n'))
+            if (const auto equals = line.find('='); equals != std::string::npos)
+                values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+    }
     [[nodiscard]] bool shows_width(int width) const {
         return run_until([&] {
             return ask("getactivewindow getwindowgeometry --shell").find("WIDTH=" + std::to_string(width) + "\n") !=

@@ -8,6 +8,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <csignal>
+
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +30,24 @@ std::string value_of(const std::string& request, const std::string& name) {
 bool readable(int fd) {
     pollfd wanted{fd, POLLIN, 0};
     return poll(&wanted, 1, frame_interval_ms) > 0;
+}
+
+void wait_a_frame() {
+    poll(nullptr, 0, frame_interval_ms);
+}
+
+int listen_on_port(const Path& folder) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const int port = std::stoi(read_file(folder / "port").value_or("0"));
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    // The server before this one may still be letting go of the port.
+    while (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && is_folder(folder))
+        wait_a_frame();
+    listen(listener, 1);
+    return listener;
 }
 
 class Server {
@@ -52,6 +72,8 @@ private:
                 refusals_.emplace(words[1], std::stoi(words[2]));
             else if (order == "fall-silent")
                 silent_ = true;
+            else if (order == "hang")
+                hang();
             else
                 return false;
         }
@@ -98,6 +120,15 @@ private:
                            request.c_str(), status, values.c_str()));
     }
 
+    // Like a server that has stopped taking notice of anything, it holds on to its port and ignores the polite
+    // signal, until the test has finished.
+    void hang() {
+        std::signal(SIGTERM, SIG_IGN);
+        listen_on_port(folder_);
+        while (is_folder(folder_))
+            wait_a_frame();
+    }
+
     void send_frame() {
         int x = 0, y = 0;
         const bool seen = bool(std::istringstream(read_file(folder_ / "gaze").value_or("")) >> x >> y);
@@ -127,16 +158,7 @@ private:
 };
 
 int run(const Path& folder) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    const int port = std::stoi(read_file(folder / "port").value_or("0"));
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    // The server before this one may still be letting go of the port.
-    while (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && is_folder(folder))
-        poll(nullptr, 0, frame_interval_ms);
-    listen(listener, 1);
+    const int listener = listen_on_port(folder);
     while (!readable(listener))
         if (!is_folder(folder))
             return 0;

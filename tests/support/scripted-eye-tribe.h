@@ -26,6 +26,14 @@ public:
     ~ScriptedEyeTribe() {
         remove_path(folder_);
         remove_path(program);
+        remove_path(behind_script());
+    }
+
+    // Puts a script in the program's place, which starts the server as its child and waits for it.
+    void start_through_script() {
+        std::filesystem::rename(program, behind_script());
+        EXPECT_TRUE(util_set_file_contents(program, "#!/bin/sh\n'" + behind_script().string() + "'\n"));
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
 
     // The server sends this gaze, in screen pixels, sixty times a second. At first it sees nobody.
@@ -36,6 +44,8 @@ public:
     void send(const std::string& line) { order("send " + line); }
     void hang_up() { order("hang-up"); }
     void fall_silent() { order("fall-silent"); }
+    // It neither answers nor reads, keeps its port, and heeds no polite signal.
+    void hang() { order("hang"); }
     // Answers the next calibration request of this name with an error.
     void refuse(const std::string& request, int status) {
         order(string_printf("refuse %s %d", request.c_str(), status));
@@ -49,6 +59,7 @@ public:
     const int port;
 
 private:
+    Path behind_script() const { return program.string() + "-server"; }
     void write(const Path& name, const std::string& text) { EXPECT_TRUE(util_set_file_contents(folder_ / name, text)); }
     void order(const std::string& text) {
         write("draft", text);

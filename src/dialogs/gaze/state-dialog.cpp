@@ -113,7 +113,7 @@ public:
             .sensitive_when(ready_);
         // The settings are the carer's, as everything beyond play mode is. Calibrating stays open to the user.
         buttons.image_button("edit", _("Edit calibration"), [this] {
-            if (player_.modes.unlock())
+            if (player_.modes.unlock({_("Enter password to edit the calibration settings"), &dialog_}))
                 dlg_config_gaze_calibration(player_, &dialog_);
         });
         if (manager_.family.verdict)

@@ -64,8 +64,9 @@ void add_key(const UiForm& row, Property<unsigned>& key) {
 
 const char* describe_state(const Ubrix& ubrix) {
     if (ubrix.not_allowed())
-        return _("Ubrix is plugged in, but this user may not use it. Install the udev rule 70-koralu-ubrix.rules, "
-                 "or add the user to the group input, and plug Ubrix in again.");
+        return _("Ubrix is plugged in, but this user may not use it. The udev rule 70-koralu-ubrix.rules, which "
+                 "Koralu's package installs, gives it to the group input: add the user to that group, log in again, "
+                 "then plug Ubrix in again.");
     if (!ubrix.connected())
         return _("Ubrix is not connected.");
     return ubrix.configured_as_generic() ? _("Ubrix is connected and configured.")

@@ -1,7 +1,6 @@
 #include "gaze/eye-tribe/manager.h"
 
 #include "base/text.h"
-#include "native/nwin.h"
 
 namespace koralu {
 namespace {
@@ -9,6 +8,8 @@ namespace {
 constexpr int CONNECT_TRIES = 50;
 constexpr Duration CONNECT_INTERVAL = 100ms;
 constexpr Duration FIRST_PAUSE = 1s, LONGEST_PAUSE = 30s;
+// A server that has answered for so long counts as working, and the next after it is started without a long pause.
+constexpr Duration STEADY = 1min;
 constexpr Duration HEARTBEAT_INTERVAL = 1s;
 constexpr int HEARTBEATS_IN_HAND = 7;
 
@@ -31,22 +32,22 @@ EyeTribeManager::EyeTribeManager(Path server, int port, Clock& clock)
 
 void EyeTribeManager::open() {
     state = GazeManagerState::STARTING;
-    end_servers();
-    if (!nwin_create_process({server_}))
+    if (!std::exchange(others_ended_, true))
+        ProcessGroup::end_others_running(server_);
+    if (!running_server_.start({server_}))
         return try_again(GazeManagerState::SERVER_SPAWN_ERROR);
     connect(CONNECT_TRIES);
     state = GazeManagerState::CONNECTING;
 }
 
+// A server that has failed, or is no longer wanted, is ended with all that it started, lest a part of it that hangs
+// keep the port from the next.
 void EyeTribeManager::close() {
     timer_.stop();
     pause_ = FIRST_PAUSE;
     connection_.reset();
+    running_server_.end();
     tracker_.reset(GazeTrackerState::UNKNOWN);
-}
-
-void EyeTribeManager::end_servers() {
-    nwin_terminate_processes_of(server_);
 }
 
 // The server needs a moment before it listens.
@@ -57,7 +58,6 @@ void EyeTribeManager::connect(int tries_left) {
             return try_again(GazeManagerState::CONNECTION_ERROR);
         if (tries_left > 1)
             return timer_.once(CONNECT_INTERVAL, [this, tries_left] { connect(tries_left - 1); });
-        end_servers();
         try_again(GazeManagerState::CONNECTION_ERROR);
     };
     connection_.emplace(port_, LineSocket::Listener{[this] { greet_server(); },
@@ -70,6 +70,7 @@ void EyeTribeManager::greet_server() {
     connection_->send(GET_VALUES);
     heartbeat_count_ = tracker_count_ = HEARTBEATS_IN_HAND;
     timer_.every(HEARTBEAT_INTERVAL, [this] { beat(); });
+    running_since_ = clock_.now();
     state = GazeManagerState::RUNNING;
 }
 
@@ -88,10 +89,8 @@ void EyeTribeManager::beat() {
     send(R"({"category":"heartbeat"})");
     heartbeat_count_ = std::max(heartbeat_count_ - 1, 0);
     tracker_count_ = std::max(tracker_count_ - 1, 0);
-    if (heartbeat_count_ == 0 || (tracker_count_ == 0 && tracker_.state == GazeTrackerState::CONNECTED)) {
-        end_servers();
+    if (heartbeat_count_ == 0 || (tracker_count_ == 0 && tracker_.state == GazeTrackerState::CONNECTED))
         try_again(GazeManagerState::CONNECTION_ERROR);
-    }
 }
 
 void EyeTribeManager::handle(const std::string& line) {
@@ -103,8 +102,9 @@ void EyeTribeManager::handle(const std::string& line) {
 
     if (status == OK && category == "heartbeat") {
         heartbeat_count_ = std::min(heartbeat_count_ + 1, HEARTBEATS_IN_HAND);
-        // The server has lasted long enough to count as working.
-        pause_ = FIRST_PAUSE;
+        // One that dies soon after it answers must not be started again and again at short intervals.
+        if (clock_.now() - running_since_ >= STEADY)
+            pause_ = FIRST_PAUSE;
     } else if (status == OK && category == "tracker") {
         tracker_count_ = std::min(tracker_count_ + 1, HEARTBEATS_IN_HAND);
         tracker_.parse(message["values"]);

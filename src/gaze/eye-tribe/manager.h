@@ -4,6 +4,7 @@
 #include "gaze/eye-tribe/line-socket.h"
 #include "gaze/eye-tribe/tracker.h"
 #include "gaze/manager.h"
+#include "native/process-group.h"
 
 namespace koralu {
 
@@ -25,7 +26,6 @@ private:
     void open() override;
     void close() override;
 
-    void end_servers();
     void connect(int tries_left);
     void greet_server();
     void try_again(GazeManagerState failure);
@@ -37,6 +37,7 @@ private:
 
     const Path server_;
     const int port_;
+    bool others_ended_ = false; // Those that an earlier run left, before the first start.
     std::optional<GazeScreen> screen_;
     // How many more heartbeats may pass without a reply, and without a message from the tracker.
     int heartbeat_count_ = 0;
@@ -45,8 +46,10 @@ private:
     EyeTribeTracker tracker_;
     std::optional<LineSocket> connection_;
     const Clock& clock_;
-    Duration pause_{}; // Before the next new server, should this one fail.
-    Timer timer_;      // For the next try to connect, the heartbeat or the next server.
+    Duration pause_{};         // Before the next new server, should this one fail.
+    Duration running_since_{}; // When this server began to answer.
+    ProcessGroup running_server_;
+    Timer timer_; // For the next try to connect, the heartbeat or the next server.
 };
 
 } // namespace koralu

@@ -16,7 +16,7 @@ public:
 
     bool valid() const { return bool(library_.connect); }
 
-    bool server_running() override { return nwin_runs_program(SERVER_PROGRAM); }
+    bool server_running() override { return nwin_runs_program_named(SERVER_PROGRAM); }
 
     bool connect(const std::string& client_id, const std::string& host, int first_port, int second_port) override {
         return library_.connect(client_id.c_str(), host.c_str(), first_port, host.c_str(), second_port) == 0;
