@@ -73,5 +73,30 @@ TEST(OwnSymbols, EveryWordOfTheCoreVocabularyFindsAPictureInEveryLanguage) {
     });
 }
 
+// Words that sit near a picture's meaning without being what it shows: a search for them must not offer it, or a board
+// gets a picture that says something else.
+TEST(OwnSymbols, AWordDoesNotFindAPictureThatShowsSomethingElse) {
+    const struct {
+        I18nLang lang;
+        const char* word;
+        const char* other;
+    } cases[] = {
+        {I18nLang::EN, "kind", "koralu1F44D"},      // good
+        {I18nLang::EN, "anything", "koralusome"},   // some
+        {I18nLang::EU, "gauza", "koralu1F4AA"},     // can
+        {I18nLang::RU, "себя", "koraluyou"},        // you
+        {I18nLang::FR, "sauver", "koralu1F4BE"},    // to keep a file
+        {I18nLang::IT, "modo", "koralu1F6E3"},      // road
+        {I18nLang::ES, "dificultad", "koralu26A0"}, // danger
+    };
+    for (const auto& [lang, word, other] : cases) {
+        SymbolLibrary library(FOLDER, lang);
+        load_and_wait(library);
+        SymbolResults results;
+        library.search(results, word, 0);
+        EXPECT_EQ(std::ranges::count(ids_of(results), std::string(other)), 0) << word;
+    }
+}
+
 } // namespace
 } // namespace koralu::test
