@@ -8,11 +8,13 @@ of middling rank, and the spelling dictionaries fill the list up.
 """
 
 import argparse
+import functools
 import itertools
 import json
 import re
 import subprocess
 import sys
+import tempfile
 from collections import Counter, defaultdict
 from pathlib import Path
 
@@ -66,7 +68,6 @@ BASQUE_CLASSES = {
 }
 
 LATIN_WORD = re.compile(r"(?:[A-ZÀ-Ý]?[a-zà-öø-ÿœ]+|I)(?:['·-][a-zà-öø-ÿœ]+)*")
-GALICIAN_HEADWORD = re.compile(r"([^/ ]+)\S* po:(?:substantivo|adxectivo|verbo|adverbio|pronome)")
 CYRILLIC_WORD = re.compile(r"[А-ЯЁ]?[а-яё]+(?:-[а-яё]+)*")
 
 
@@ -279,27 +280,18 @@ def respelled(word, changes):
     return spellings
 
 
-def galician_forms(debian, words):
-    """The words that the Galician spelling dictionary analyses as common words: a name, or a form that only a
-    longer name holds, is none."""
-    output = subprocess.run(["hunspell", "-d", debian / "hunspell/gl_ES", "-m"], input="\n".join(sorted(words)),
-                            capture_output=True, text=True, check=True).stdout
-    known = set()
-    for line in output.splitlines():
-        word, _, analysis = line.partition(" ")
-        if "po:" in analysis and "ngrama" not in analysis and not PROPER.search(analysis):
-            known.add(word)
-    return known
-
-
-PROPER = re.compile(r"po:(?:antropónimo|nome|topónimo)")
+def galician_spellings(word, spellings, known):
+    """The Galician words that the dictionary knows among a neighbour's word's spellings; where a change of spelling
+    applies, the word as the neighbour spells it is no Galician word."""
+    found = sorted(spelling for spelling in spellings if spelling in known)
+    return [spelling for spelling in found if spelling != word] or found
 
 
 def galician_weights(debian, npm, own):
     """Galician borrows Portuguese and Spanish shares. The words of our own tables (data/dicts/pt-gl.txt and
-    es-gl.txt) go to what they say in Galician, and every other word to its Galician spellings that the spelling
-    dictionary knows: a Portuguese word's by the regular changes, a Spanish word's where Galician spells it alike. The
-    office help is Galician's own writing."""
+    es-gl.txt) go to what they say in Galician, and every other word to its Galician spellings that the dictionary
+    knows: a Portuguese word's by the regular changes, a Spanish word's where Galician spells it alike. The office help
+    is Galician's own writing."""
     weights = Weights("gl")
     neighbours = {"pt": PORTUGUESE_SPELLING, "es": []}
     shares = {neighbour: (weights.ranked(subtitle_words(npm, neighbour)),
@@ -307,13 +299,12 @@ def galician_weights(debian, npm, own):
               for neighbour in neighbours}
     spellings = {neighbour: {word: respelled(word, neighbours[neighbour]) for word in set(said).union(*written)}
                  for neighbour, (said, written) in shares.items()}
-    known = galician_forms(debian, {spelling for found in spellings.values() for each in found.values()
-                                    for spelling in each})
+    known = set(galician_words(debian))
     said, written = [], []
     for neighbour, (spoken, models) in shares.items():
         table, found = own_table(own / f"{neighbour}-gl.txt"), spellings[neighbour]
         carry = by_table(weights, lambda word, table=table, found=found: table.get(word) or [
-            [spelling] for spelling in sorted(found[word]) if spelling in known])
+            [spelling] for spelling in galician_spellings(word, found[word], known)])
         said.append(carry(spoken))
         written.append(mean(*(carry(model) for model in models)))
     help_text = weights.counted(text_counts(manual_text(debian, "gl", held_out=False), "gl"))
@@ -343,10 +334,18 @@ def catalan_words(debian):
     return lines(debian / "dict/catalan")
 
 
+@functools.cache
 def galician_words(debian):
-    """The headwords of the spelling dictionary. Debian's plain list follows an unofficial spelling."""
-    entries = (GALICIAN_HEADWORD.match(line) for line in lines(debian / "hunspell/gl_ES.dic"))
-    return [entry[1] for entry in entries if entry]
+    """The words of the Galician text recogniser's dictionary that are written in lower case; the others are names,
+    or words in capitals. The spelling dictionary of the office suite is not used: its terms are the GPL's first
+    version alone, which no list under the GPL 3 may hold."""
+    with tempfile.TemporaryDirectory() as folder:
+        parts = Path(folder) / "glg."
+        subprocess.run(["combine_tessdata", "-u", debian / "tesseract-ocr/5/tessdata/glg.traineddata", parts],
+                       check=True, capture_output=True)
+        subprocess.run(["dawg2wordlist", f"{parts}lstm-unicharset", f"{parts}lstm-word-dawg", f"{parts}words"],
+                       check=True, capture_output=True)
+        return [word for word in lines(Path(f"{parts}words")) if word.islower()]
 
 
 def basque_words(debian):
