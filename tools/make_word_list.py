@@ -211,7 +211,7 @@ def neighbour_weights(debian, npm, weights, neighbour, carry):
 
 def by_translator(weights, debian, mode):
     """Carries shares through the translator, each word on its own; a translation of several words gives its share
-    to each of them, and its spelling is taken."""
+    to each of them. A word that the translator writes in lower case is an ordinary word; others keep its spelling."""
     def carry(shares):
         words = list(shares)
         carried = Counter()
@@ -219,6 +219,8 @@ def by_translator(weights, debian, mode):
             for translated in translation.split():
                 carried[translated.lower()] += shares[word]
                 weights.spellings[translated.lower()][translated] += shares[word]
+                if translated.islower():
+                    weights.ordinary.add(translated)
         return carried
     return carry
 
