@@ -2,21 +2,25 @@
 """Writes a language's list for word prediction, its words ordered by how often they are said.
 
 Each word's weight is its share of the words said, as subtitle counts give it, with a smaller part of its share of
-written text. Languages without counts of their own borrow Spanish ones through the machine translator, and count
-texts of their own. Our everyday words are merged in by their weights, raised to that of a word of middling rank, and
-the spelling dictionaries fill the list up.
+written text. Languages without counts of their own borrow those of neighbours, through the machine translator or our
+own tables, and count texts of their own. Our everyday words are merged in by their weights, raised to that of a word
+of middling rank, and the spelling dictionaries fill the list up.
 """
 
 import argparse
+import functools
+import itertools
 import json
 import re
+import subprocess
 import sys
+import tempfile
 from collections import Counter, defaultdict
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from word_sources import (analyse, dictionary_glosses, halves, headword, manual_text,  # noqa: E402
-                          sayings, translate_words, words_of)
+from word_sources import (dictionary_glosses, halves, manual_text, sayings, translate_words_by_mode,  # noqa: E402
+                          words_of)
 
 MOST_WORDS = 60_000
 
@@ -69,7 +73,6 @@ BASQUE_CLASSES = {
 }
 
 LATIN_WORD = re.compile(r"(?:[A-ZÀ-Ý]?[a-zà-öø-ÿœ]+|I)(?:['·-][a-zà-öø-ÿœ]+)*")
-GALICIAN_HEADWORD = re.compile(r"([^/ ]+)\S* po:(?:substantivo|adxectivo|verbo|adverbio|pronome)")
 CYRILLIC_WORD = re.compile(r"[А-ЯЁ]?[а-яё]+(?:-[а-яё]+)*")
 
 
@@ -87,6 +90,8 @@ class Weights:
     def __init__(self, language):
         self.shape = CYRILLIC_WORD if language == "ru" else LATIN_WORD
         self.spellings = defaultdict(Counter)
+        # Words carried over from what a neighbour says, which are ordinary words however the texts spell them.
+        self.ordinary = set()
 
     def counted(self, counts, spelled=True):
         """Shares of the counts of words, whose spellings are taken too unless they are a transcript's."""
@@ -111,7 +116,7 @@ class Weights:
 
     def spelling(self, word):
         counts = self.spellings.get(word)
-        if not counts:
+        if not counts or word in self.ordinary:
             return word
         # Titles capitalise ordinary words, so only an overwhelming capital marks a name.
         return max(counts, key=lambda spelling: counts[spelling] * (10 if spelling.islower() else 1))
@@ -181,16 +186,6 @@ def text_counts(text, language):
     return Counter(words_of(text, language))
 
 
-def translated_counts(debian, language, counts):
-    """Counts of Spanish words carried to the words that the translator gives for each."""
-    words = list(counts)
-    carried = Counter()
-    for word, translation in zip(words, translate_words(debian, language, words)):
-        for translated in translation.split():
-            carried[translated] += counts[word]
-    return carried
-
-
 def counted_weights(debian, npm, language, everyday):
     """Speech and writing for a language that has counts of both, or of writing only."""
     weights = Weights(language)
@@ -210,93 +205,157 @@ def counted_weights(debian, npm, language, everyday):
     return weights, said, written
 
 
-def borrowed_weights(debian, npm, language, everyday):
-    """Speech and writing borrowed from Spanish through the translator, and the language's own writing."""
-    weights = Weights(language)
-    spanish = subtitle_words(npm, "es")
-    said = weights.ranked(
-        translation for translation in translate_words(debian, language, spanish[:SPOKEN_ONLY * 2]) if translation)
-    spanish_written = model_counts(debian, "es_ES")
-    written = mean(
-        weights.counted(translated_counts(debian, language, spanish_written)),
-        weights.counted(text_counts(manual_text(debian, language, held_out=False), language)))
-    return weights, said, written
+# Catalan borrows the counts of neighbours whose translator's data may be passed on under the GPL, version 3 or
+# later (docs/language.md says why these pairs and not the Spanish one), each with the mode that carries them over.
+CATALAN_NEIGHBOURS = [("pt", "por-cat"), ("fr", "fra-cat")]
 
 
-# The Basque verb's person, by the agreement that names its subject, and the Spanish persons and tenses that say it.
-BASQUE_PERSONS = {"NI": ("p1", "sg"), "HI": ("p2", "sg"), "ZU": ("p2", "sg"), "HU": ("p3", "sg"), "GU": ("p1", "pl"),
-                  "ZK": ("p2", "pl"), "HK": ("p3", "pl")}
-BASQUE_TENSES = {"pri": ("pri",), "pii": ("pii", "ifi")}
+def neighbour_weights(debian, npm, weights, neighbour, carry):
+    """A neighbour's subtitle and written shares, each carried over to the words that say the same."""
+    said = carry(weights.ranked(subtitle_words(npm, neighbour)[:SPOKEN_ONLY * 2]))
+    written = mean(*(carry(weights.counted(model_counts(debian, model))) for model in MODELS[neighbour]))
+    return said, written
 
 
-def tags(reading):
-    return re.findall(r"<([^>]+)>", reading)
+def by_translator(weights, debian, mode):
+    """Carries shares through the translator, each word on its own; a translation of several words gives its share
+    to each of them. A word that the translator writes in lower case is an ordinary word; others keep its spelling."""
+    def carry(shares):
+        words = list(shares)
+        carried = Counter()
+        for word, translation in zip(words, translate_words_by_mode(debian, mode, words)):
+            for translated in translation.split():
+                carried[translated.lower()] += shares[word]
+                weights.spellings[translated.lower()][translated] += shares[word]
+                if translated.islower():
+                    weights.ordinary.add(translated)
+        return carried
+    return carry
 
 
-def spanish_said(debian, npm, weights):
-    """Spanish subtitle shares by headword, and for verbs also by headword, tense, person and number."""
-    spanish = subtitle_words(npm, "es")[: SPOKEN_ONLY * 2]
-    said = weights.ranked(spanish)
-    by_headword, by_form = Counter(), Counter()
-    for word, readings in analyse(debian, "apertium-es-gl", "es-gl.automorf.bin", spanish).items():
-        for reading in readings:
-            share = said[word.lower()] / len(readings)
-            by_headword[headword(reading)] += share
-            if len(found := tags(reading)) >= 4:
-                by_form[headword(reading), found[1], found[2], found[3]] += share
-    return by_headword, by_form
+def own_table(path):
+    """Our own table of a neighbour's words, each with the ways of saying it, each way a list of words."""
+    table = {}
+    for line in lines(path):
+        word, colon, ways = line.partition(":")
+        if colon and not line.startswith("#"):
+            table[word.strip()] = [way.split() for way in ways.split(",")]
+    return table
 
 
-def basque_said(reading, translation, spanish):
-    """The Spanish share of what a Basque reading says, and what it says, which the Basque words that say the same
-    share among themselves."""
-    by_headword, by_form = spanish
-    found = tags(reading)
-    if found[0] == "vbsint" and len(found) > 2 and found[1] in BASQUE_TENSES:
-        subject = next((tag for tag in reversed(found) if tag.startswith("NK_")), found[2])
-        if person := BASQUE_PERSONS.get(subject[3:]):
-            tenses = BASQUE_TENSES[found[1]]
-            return sum(by_form[translation, tense, *person] for tense in tenses), (translation, tenses, person)
-    return by_headword[translation], translation
+def by_table(weights, ways_of):
+    """Carries shares to the ways of saying each word: the ways share it equally, and each word of a way takes the
+    whole of that way's part, as the words of one way are said together."""
+    def carry(shares):
+        carried = Counter()
+        for word, share in shares.items():
+            ways = ways_of(word)
+            for way in ways:
+                for said in way:
+                    carried[said.lower()] += share / len(ways)
+        weights.ordinary.update(carried)
+        return carried
+    return carry
 
 
-def basque_weights(debian, npm, language, everyday):
-    """Basque has counts of its own writing only, in the office help. What is said is carried over from Spanish
-    subtitles through the translator's dictionary: a Basque word has the share of the Spanish headword that translates
-    its own, or for a verb that of the Spanish forms of the same tense and person, split among the Basque words that
-    say the same as the help uses them. The spelling dictionary's verb forms take part, so that the first and second
-    persons that the help hardly uses come forward too."""
-    weights = Weights(language)
+def catalan_weights(debian, npm, own):
+    """Catalan borrows from its neighbours through the translator, and what Spanish speakers say most through our own
+    table (data/dicts/es-ca.txt). The office help is Catalan's own writing."""
+    weights = Weights("ca")
+    parts = [neighbour_weights(debian, npm, weights, neighbour, by_translator(weights, debian, mode))
+             for neighbour, mode in CATALAN_NEIGHBOURS]
+    table = own_table(own / "es-ca.txt")
+    spanish = by_table(weights, lambda word: table.get(word, []))(
+        weights.ranked(subtitle_words(npm, "es")[:SPOKEN_ONLY * 2]))
+    written = weights.counted(text_counts(manual_text(debian, "ca", held_out=False), "ca"))
+    return weights, mean(spanish, *(said for said, _ in parts)), mean(mean(*(written for _, written in parts)), written)
+
+
+# Galician spells most Portuguese words by these changes, each made everywhere in a word or nowhere.
+PORTUGUESE_SPELLING = [("ções", "cións"), ("ção", "ción"), ("ões", "óns"), ("ão", "ón"), ("nh", "ñ"), ("lh", "ll"),
+                       ("ss", "s"), ("ç", "z"), ("m$", "n"), ("qu(?=[ao])", "c"), ("z(?=[ei])", "c"), ("j", "x"),
+                       ("g(?=[ei])", "x")]
+
+
+def respelled(word, changes):
+    """The word with every choice of the changes that apply to it made, the word itself among them."""
+    found = [change for change in changes if re.search(change[0], word)]
+    spellings = set()
+    for count in range(len(found) + 1):
+        for chosen in itertools.combinations(found, count):
+            spelling = word
+            for pattern, replacement in chosen:
+                spelling = re.sub(pattern, replacement, spelling)
+            spellings.add(spelling)
+    return spellings
+
+
+def galician_spellings(word, spellings, known):
+    """The Galician words that the dictionary knows among a neighbour's word's spellings; where a change of spelling
+    applies, the word as the neighbour spells it is no Galician word."""
+    found = sorted(spelling for spelling in spellings if spelling in known)
+    return [spelling for spelling in found if spelling != word] or found
+
+
+def galician_weights(debian, npm, own):
+    """Galician borrows Portuguese and Spanish shares. The words of our own tables (data/dicts/pt-gl.txt and
+    es-gl.txt) go to what they say in Galician, and every other word to its Galician spellings that the dictionary
+    knows: a Portuguese word's by the regular changes, a Spanish word's where Galician spells it alike. The office help
+    is Galician's own writing."""
+    weights = Weights("gl")
+    neighbours = {"pt": PORTUGUESE_SPELLING, "es": []}
+    shares = {neighbour: (weights.ranked(subtitle_words(npm, neighbour)),
+                          [weights.counted(model_counts(debian, model)) for model in MODELS[neighbour]])
+              for neighbour in neighbours}
+    spellings = {neighbour: {word: respelled(word, neighbours[neighbour]) for word in set(said).union(*written)}
+                 for neighbour, (said, written) in shares.items()}
+    known = set(galician_words(debian))
+    said, written = [], []
+    for neighbour, (spoken, models) in shares.items():
+        table, found = own_table(own / f"{neighbour}-gl.txt"), spellings[neighbour]
+        carry = by_table(weights, lambda word, table=table, found=found: table.get(word) or [
+            [spelling] for spelling in galician_spellings(word, found[word], known)])
+        said.append(carry(spoken))
+        written.append(mean(*(carry(model) for model in models)))
+    help_text = weights.counted(text_counts(manual_text(debian, "gl", held_out=False), "gl"))
+    return weights, mean(*said), mean(mean(*written), help_text)
+
+
+def basque_weights(debian, npm, own):
+    """Basque borrows what Spanish speakers say through our own table (data/dicts/es-eu.txt): no translator's data
+    into Basque may be passed on with the list. Its only writing of its own, the office help, speaks of software, and
+    counts for less than elsewhere."""
+    weights = Weights("eu")
+    table = own_table(own / "es-eu.txt")
+    spoken = weights.ranked(subtitle_words(npm, "es")[:SPOKEN_ONLY * 2])
+    said = by_table(weights, lambda word: table.get(word, []))(spoken)
     written = weights.counted(text_counts(manual_text(debian, "eu", held_out=False), "eu"))
-    spanish = spanish_said(debian, npm, weights)
+    return weights, said, Counter({word: share * BASQUE_HELP for word, share in written.items()})
 
-    words = set(written) | set(spelling_words(debian, language, weights))
-    readings = analyse(debian, "apertium-eu-es", "eu-es.automorf.bin", sorted(words))
-    entries = {headword(reading) for found in readings.values() for reading in found} - {None}
-    translations = analyse(debian, "apertium-eu-es", "eu-es.autobil.bin", [f"^{entry}$" for entry in entries])
-    # Words that the texts lack still share a little, so that the commonest of them can come forward.
-    least = min(written.values()) / 2
-    shares, groups = {}, Counter()
-    for word, found in readings.items():
-        for reading in found:
-            if (entry := headword(reading)) in translations:
-                share, group = basque_said(reading, headword(translations[entry][0]), spanish)
-                shares[word, reading] = share, group
-                groups[group] += written[word] + least
-    said = Counter()
-    for (word, _), (share, group) in shares.items():
-        said[word] = max(said[word], share * (written[word] + least) / groups[group])
-    return weights, said, written
+
+# How much the office help counts in Basque, against the writing of other languages: little, so that its words of
+# software (list, select, click) come after those of conversation.
+BASQUE_HELP = 0.3
+
+BORROWING = {"ca": catalan_weights, "gl": galician_weights, "eu": basque_weights}
 
 
 def catalan_words(debian):
     return lines(debian / "dict/catalan")
 
 
+@functools.cache
 def galician_words(debian):
-    """The headwords of the spelling dictionary. Debian's plain list follows an unofficial spelling."""
-    entries = (GALICIAN_HEADWORD.match(line) for line in lines(debian / "hunspell/gl_ES.dic"))
-    return [entry[1] for entry in entries if entry]
+    """The words of the Galician text recogniser's dictionary that are written in lower case; the others are names,
+    or words in capitals. The spelling dictionary of the office suite is not used: its terms are the GPL's first
+    version alone, which no list under the GPL 3 may hold."""
+    with tempfile.TemporaryDirectory() as folder:
+        parts = Path(folder) / "glg."
+        subprocess.run(["combine_tessdata", "-u", debian / "tesseract-ocr/5/tessdata/glg.traineddata", parts],
+                       check=True, capture_output=True)
+        subprocess.run(["dawg2wordlist", f"{parts}lstm-unicharset", f"{parts}lstm-word-dawg", f"{parts}words"],
+                       check=True, capture_output=True)
+        return [word for word in lines(Path(f"{parts}words")) if word.islower()]
 
 
 def basque_words(debian):
@@ -314,9 +373,11 @@ def spelling_words(debian, language, weights):
     return sorted(words, key=lambda word: (len(word), word))
 
 
-def ranked_words(debian, npm, language, everyday):
-    make = counted_weights if language in MODELS else basque_weights if language == "eu" else borrowed_weights
-    weights, said, written = make(debian, npm, language, everyday)
+def ranked_words(debian, npm, language, everyday, own):
+    if language in MODELS:
+        weights, said, written = counted_weights(debian, npm, language, everyday)
+    else:
+        weights, said, written = BORROWING[language](debian, npm, own)
     known = set(written)
     if language in SPELLING:
         fill = spelling_words(debian, language, weights)
@@ -341,7 +402,8 @@ def main():
 
     language = args.everyday.stem
     everyday = everyday_words(args.everyday)
-    weights, weight, fill = ranked_words(args.packages / "usr/share", args.npm, language, everyday)
+    weights, weight, fill = ranked_words(args.packages / "usr/share", args.npm, language, everyday,
+                                        args.everyday.parent)
     ranked = sorted(weight, key=lambda word: -weight[word])
     floor = weight[ranked[min(EVERYDAY_RANK, len(ranked) - 1)]] if ranked else 0
     for word in everyday:

@@ -91,7 +91,8 @@ def sayings(debian, language):
     return "\n".join(signed.sub("", read(path)).replace("\n%\n", "\n\n") for path in files)
 
 
-# Spanish texts carried into a neighbour by the machine translator's language pairs.
+# The translator's pairs that carry the Spanish sayings into a neighbour, to score its list on. No list is made with
+# them: their Spanish and Galician data are under the GPL, version 2 only.
 PAIRS = {"gl": ("apertium-es-gl", "es-gl"), "ca": ("apertium-spa-cat", "spa-cat")}
 
 
@@ -110,31 +111,12 @@ def translate_by_mode(debian, mode, text):
     return re.sub(r"[*#@]\S*", "", output)
 
 
-def translate_words(debian, language, words):
-    """Each word on its own, in the order given: one translation for each, of one or more words or none."""
-    output = translate(debian, language, "".join(f"{word} .\n" for word in words))
+def translate_words_by_mode(debian, mode, words):
+    """Each word on its own, as the translator's mode writes it, in the order given: one translation for each, of one or
+    more words or none."""
+    output = translate_by_mode(debian, mode, "".join(f"{word} .\n" for word in words))
     translations = [line.removesuffix(".").strip() for line in output.split("\n")]
     return translations[: len(words)] if len(translations) >= len(words) else [""] * len(words)
-
-
-def analyse(debian, package, transducer, units):
-    """The readings that a transducer of the translator gives for each unit: a word to headwords and their tags, or
-    a headword and tags to the other language's. Units that it does not know are left out."""
-    flag = "-b" if transducer.endswith("autobil.bin") else "-w"
-    output = subprocess.run(["lt-proc", flag, debian / "apertium" / package / transducer], check=True,
-                            capture_output=True, text=True, input="".join(f"{unit} .\n" for unit in units)).stdout
-    readings = {}
-    for unit, found in re.findall(r"\^([^/$]*)/([^$]*)\$", output):
-        known = [reading for reading in found.split("/") if not reading.startswith(("*", "@"))]
-        if known and unit != ".":
-            readings.setdefault(unit, known)
-    return readings
-
-
-def headword(reading):
-    """The headword of a reading, with its word class, as the bilingual dictionary looks it up."""
-    match = re.match(r"[^<+]*<[^>]*>", reading)
-    return match[0] if match else None
 
 
 HELD_OUT = ["conversation", "written"]

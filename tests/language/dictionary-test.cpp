@@ -126,7 +126,7 @@ TEST(WordLists, OfferTheWordsMostSaidAfterThreeLetters) {
         {"ru", {"что", "хочу", "спасибо", "туалет", "помощь"}},
         {"pt", {"não", "você", "quero", "obrigado", "fome", "banheiro", "ajuda"}},
         {"ca", {"que", "vull", "estic", "tinc", "gràcies", "gana", "lavabo", "ajuda", "amb", "del"}},
-        {"eu", {"nahi", "dut", "naiz", "dago", "dira", "gose", "laguntza"}},
+        {"eu", {"nahi", "dut", "naiz", "dago", "dira", "gose", "laguntza", "zer", "uste"}},
         {"gl", {"que", "quero", "estou", "teño", "grazas", "fame", "unha", "axuda", "pola"}},
     };
     for (const auto& [code, words] : said) {
