@@ -36,7 +36,7 @@ public:
             if (auto picture = dlg_pick_symbol(&window, player_.symbol_libs, player_.settings, text))
                 strip.set_current(std::move(picture));
         };
-        row.flat_button("...", browse, 30);
+        row.flat_button("...", browse, 30).tooltip(_("More symbols"));
         ui_follow(
             strip, [this] { suggest(); }, text);
         strip.activated.connect([this] { window.activate_default(); });
