@@ -35,6 +35,7 @@ void JumpCommand::execute(Player& player, Cell& cell) {
 std::string CmdJump::to_string(Player& player, const Cell&) const {
     const PageList& pages = player.board().page_list;
     const auto target = pages.page_by_index(page_index);
+    // TRANSLATORS: Followed by a space and the page's name in single quotes.
     return target ? _("Jump to page") + (" '" + target->name() + "'") : ui_leads_nowhere();
 }
 
