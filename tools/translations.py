@@ -116,11 +116,16 @@ def ending(text):
     return re.sub(r"\s+(?=[.:?!])", "", ENDING.search(text).group().replace("…", "..."))
 
 
+def beginning(text):
+    """The spaces at the start. A space before a mark is typography, as at the end, and is left out."""
+    return re.match(r"\s*", re.sub(r"^\s+(?=[.:?!])", "", text)).group()
+
+
 def faults_of(msgid, msgstr):
     faults = []
     if sorted(PLACEHOLDER.findall(msgid)) != sorted(PLACEHOLDER.findall(msgstr)):
         faults.append("its placeholders differ")
-    if re.match(r"\s*", msgid).group() != re.match(r"\s*", msgstr).group():
+    if beginning(msgid) != beginning(msgstr):
         faults.append("it begins differently")
     # Another language may end a question or a sentence its own way, but not drop the mark or add one. The point of
     # a one-word abbreviation such as "Misc." is no sentence's end.

@@ -26,6 +26,11 @@ std::string_view i18n_english(const char* text) {
     return end == std::string_view::npos ? marked : marked.substr(end + 1);
 }
 
+std::string i18n_with_colon(std::string_view text) {
+    // TRANSLATORS: Ends a label before a control, as in "Rate:", or a request before an answer.
+    return std::string(text) + C_("after a label", ":");
+}
+
 const EnumTable<I18nLang>& enum_table(I18nLang) {
     using enum I18nLang;
     static const EnumTable<I18nLang> table{EN,

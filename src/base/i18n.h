@@ -22,6 +22,8 @@ namespace koralu {
 const char* i18n_gettext(const char* text);
 // The English of a text that `NC_()` marked, for comparing it with the English of outside sources.
 std::string_view i18n_english(const char* text);
+// A label before a control, or a request before an answer: the text and a colon, which some languages space off.
+std::string i18n_with_colon(std::string_view text);
 
 enum class I18nLang { EN, ES, FR, IT, RU, PT, CA, EU, GL };
 

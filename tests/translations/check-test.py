@@ -94,6 +94,11 @@ class Check(unittest.TestCase):
         self.assertFalse(passed)
         self.assertIn('not translated: "Play" (a sound)', errors)
 
+    def test_a_space_before_a_closing_mark_is_typography(self):
+        code = CODE + 'void c() { C_("after a label", ":"); }\n'
+        colon = '\nmsgctxt "after a label"\nmsgid ":"\nmsgstr "\u00a0:"\n'
+        self.assertEqual(self.run_check(catalogue(WHOLE) + colon, code=code), (True, ""))
+
     def test_the_template_gives_the_translators_each_context_and_comment(self):
         with tempfile.TemporaryDirectory() as folder:
             source = Path(folder)

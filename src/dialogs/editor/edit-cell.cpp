@@ -99,7 +99,7 @@ private:
 
         const UiForm column = row.column(12).expand();
         const UiForm preset = column.row(12);
-        preset.radio(_("Preset") + std::string(":"), custom_, false);
+        preset.radio(i18n_with_colon(_("Preset")), custom_, false);
         preset.combo(preset_, choices, {210, 30}, Gtk::make_managed<UiCellRendererIconText>(STYLE_LAYOUT))
             .sensitive_when(!UiCondition(custom_));
         column.radio(C_("style", "Custom"), custom_, true);

@@ -22,7 +22,7 @@ void save_user_style(Gtk::Window* parent, const BoardStyle& style) {
         return _("That name cannot be used for a style. Please enter a different name.");
     };
     const auto name =
-        dlg_ask_name(parent, {_("Save style"), _("Enter a name for the style") + std::string(":")}, objection);
+        dlg_ask_name(parent, {_("Save style"), i18n_with_colon(_("Enter a name for the style"))}, objection);
     if (!name)
         return;
 
@@ -85,7 +85,7 @@ private:
                 return _("A style with that name already exists. Please enter a different name.");
             return std::nullopt;
         };
-        const auto name = dlg_ask_name(&window_, {title, message + ":", present}, objection);
+        const auto name = dlg_ask_name(&window_, {title, i18n_with_colon(message), present}, objection);
         return name == present ? std::nullopt : name;
     }
 

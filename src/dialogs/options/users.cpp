@@ -58,7 +58,7 @@ private:
             return std::nullopt;
         };
         const auto name = dlg_ask_name(
-            &dialog_, {_("New user"), _("Enter a name for the new user") + std::string(":"), present}, objection);
+            &dialog_, {_("New user"), i18n_with_colon(_("Enter a name for the new user")), present}, objection);
         return name != present ? name : std::nullopt;
     }
 
