@@ -18,8 +18,9 @@ import tempfile
 from pathlib import Path
 
 # `_()` translates at once, `N_()` marks a text that is translated where it is shown, and `ngettext()` takes the
-# form for a number. The code has no contexts.
-KEYWORDS = ["_", "N_", "ngettext:1,2"]
+# form for a number. `C_()` and `NC_()` do the same as the first two for a text that takes a context, which comes
+# first. A comment that begins "TRANSLATORS:" just before a text goes into the template with it.
+KEYWORDS = ["_", "N_", "ngettext:1,2", "C_:1c,2", "NC_:1c,2"]
 SLIDES = Path("data/first-steps/first-steps")
 STYLES = Path("data/styles")
 
@@ -79,15 +80,16 @@ def unquote(quoted):
 
 
 def entries(catalogue):
-    """The (flags, msgid, translations) of every live entry of a catalogue that msgmerge has written without wrapping;
-    the header and the obsolete entries are left out. Each translation is a pair of the text it renders and its own
-    text: the one of a plain entry, or each plural form of one with plural forms, the first rendering the singular."""
+    """The (flags, context, msgid, translations) of every live entry of a catalogue that msgmerge has written without
+    wrapping; the header and the obsolete entries are left out, and the context is empty for an entry without one.
+    Each translation is a pair of the text it renders and its own text: the one of a plain entry, or each plural form
+    of one with plural forms, the first rendering the singular."""
     found = []
     flags, field, texts = "", None, {}
     for line in catalogue.read_text(encoding="utf-8").splitlines() + [""]:
         if line.startswith("#,"):
             flags = line
-        elif re.match(r"msg(id|id_plural|str|str\[\d+\]) ", line):
+        elif re.match(r"msg(ctxt|id|id_plural|str|str\[\d+\]) ", line):
             field, _, quoted = line.partition(" ")
             texts[field] = quoted
         elif line.startswith('"') and field:
@@ -99,9 +101,9 @@ def entries(catalogue):
                 forms = sorted(field for field in texts if field.startswith("msgstr["))
                 translations = ([(msgid if form == "msgstr[0]" else plural, unquote(texts[form])) for form in forms]
                                 if forms else [(msgid, unquote(texts.get("msgstr", "")))])
-                found.append((flags, msgid, translations))
+                found.append((flags, unquote(texts.get("msgctxt", "")), msgid, translations))
             flags, field, texts = "", None, {}
-    return [entry for entry in found if entry[1]]
+    return [entry for entry in found if entry[2]]
 
 
 PLACEHOLDER = re.compile(r"%(?:\d+\$)?[-+ #0]*\d*(?:\.\d+)?[hlLqjzt]*[diouxXeEfFgGcsp%]|\{\w*\}")
@@ -114,11 +116,16 @@ def ending(text):
     return re.sub(r"\s+(?=[.:?!])", "", ENDING.search(text).group().replace("…", "..."))
 
 
+def beginning(text):
+    """The spaces at the start. A space before a mark is typography, as at the end, and is left out."""
+    return re.match(r"\s*", re.sub(r"^\s+(?=[.:?!])", "", text)).group()
+
+
 def faults_of(msgid, msgstr):
     faults = []
     if sorted(PLACEHOLDER.findall(msgid)) != sorted(PLACEHOLDER.findall(msgstr)):
         faults.append("its placeholders differ")
-    if re.match(r"\s*", msgid).group() != re.match(r"\s*", msgstr).group():
+    if beginning(msgid) != beginning(msgstr):
         faults.append("it begins differently")
     # Another language may end a question or a sentence its own way, but not drop the mark or add one. The point of
     # a one-word abbreviation such as "Misc." is no sentence's end.
@@ -145,14 +152,17 @@ def check_language(source, template, language, folder):
     result = subprocess.run(["msgfmt", "--check", "-o", "/dev/null", merged], capture_output=True, text=True)
     if result.returncode != 0:
         problems.append(f"{catalogue}, merged with the template: {result.stderr.strip()}")
-    for flags, msgid, translations in entries(merged):
+    for flags, context, msgid, translations in entries(merged):
+        # One English text may stand in several entries, each with its own context.
+        meaning = f" ({context})" if context else ""
         if not all(msgstr for _, msgstr in translations):
-            problems.append(f"{catalogue}: not translated: \"{msgid}\"")
+            problems.append(f"{catalogue}: not translated: \"{msgid}\"{meaning}")
         else:
             if "fuzzy" in flags:
-                problems.append(f"{catalogue}: fuzzy: \"{msgid}\"")
+                problems.append(f"{catalogue}: fuzzy: \"{msgid}\"{meaning}")
             for original, msgstr in translations:
-                problems.extend(f"{catalogue}: \"{original}\": {fault}" for fault in faults_of(original, msgstr))
+                problems.extend(f"{catalogue}: \"{original}\"{meaning}: {fault}"
+                                for fault in faults_of(original, msgstr))
     return problems
 
 

@@ -83,6 +83,7 @@ std::string ActionRow::tooltip(const std::optional<std::string>& object) const {
     const std::string text = object ? label() + " " + *object : label();
     // The page view answers this key itself, so it is no accelerator.
     if (id == Actions::Id(INSERT_EDIT_CELL))
+        // TRANSLATORS: The name of a key, in parentheses after a button's tooltip.
         return text + " (" + _("Enter") + ")";
     return keys.key ? text + " (" + name_of(keys) + ")" : text;
 }

@@ -17,6 +17,7 @@ public:
     void start();
 
 private:
+    void visit_user_manual();
     void show_later();
     void show_what_is_due();
 

@@ -11,7 +11,25 @@ namespace {
 
 constexpr const char* TEXT_DOMAIN = "koralu";
 
+constexpr char CONTEXT_END = '\004';
+
 } // namespace
+
+const char* i18n_gettext(const char* text) {
+    const char* translation = gettext(text);
+    return translation == text ? i18n_english(text).data() : translation;
+}
+
+std::string_view i18n_english(const char* text) {
+    const std::string_view marked(text);
+    const std::size_t end = marked.find(CONTEXT_END);
+    return end == std::string_view::npos ? marked : marked.substr(end + 1);
+}
+
+std::string i18n_with_colon(std::string_view text) {
+    // TRANSLATORS: Ends a label before a control, as in "Rate:", or a request before an answer.
+    return std::string(text) + C_("after a label", ":");
+}
 
 const EnumTable<I18nLang>& enum_table(I18nLang) {
     using enum I18nLang;

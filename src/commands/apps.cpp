@@ -62,6 +62,7 @@ void CmdOpenApp::act(Player& player, Cell&) const {
 
 std::string CmdOpenApp::to_string(Player&, const Cell&) const {
     const App* known = std::ranges::find(APPS, app(), &App::id);
+    // TRANSLATORS: Followed by a space and the name of a board file, or of an application.
     return _("Open") + (" " + (known != std::end(APPS) && known->shown != App::OFFERED ? _(known->name) : app()));
 }
 

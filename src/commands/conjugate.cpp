@@ -61,11 +61,14 @@ void CmdConjugate::act(Player& player, Cell&) const {
 std::string CmdConjugate::to_string(Player&, const Cell&) const {
     std::vector<std::string> parts;
     if (change_person)
+        // TRANSLATORS: After "First", "Second" or "Third" and a space, in "Conjugate in first person plural".
         parts.push_back(string_printf("%s %s", _(enum_label(person())), _("person")));
     if (change_number)
         parts.emplace_back(_(enum_label(number())));
     if (change_tense)
         parts.emplace_back(_(conjugation_tense_name_simple(tense)));
+    // TRANSLATORS: Followed by a space and, in lower case and with spaces between, what it sets: the person ("first
+    // person"), the number ("plural") and the tense, as in "Conjugate in first person plural present".
     return _("Conjugate in") + (" " + string_lower(string_join(parts, " ")));
 }
 

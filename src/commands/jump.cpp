@@ -15,7 +15,7 @@ template <class Jump> bool configure_jump(Jump& command, Player& player, Gtk::Wi
         if (!cell.has_command(command) && !pages.page_by_index(dialog.draft.page_index))
             dialog.draft.page_index = pages.home_page()->index;
         const UiForm target = dialog.form.row(20);
-        target.heading(_("Jump to") + std::string(":"));
+        target.heading(i18n_with_colon(_("Jump to")));
         ui_page_button(target, player, dialog.draft.page_index);
     }
     dialog.form.check(_("Wait until done speaking"), dialog.draft.wait_speak_done).width(320);
@@ -35,6 +35,7 @@ void JumpCommand::execute(Player& player, Cell& cell) {
 std::string CmdJump::to_string(Player& player, const Cell&) const {
     const PageList& pages = player.board().page_list;
     const auto target = pages.page_by_index(page_index);
+    // TRANSLATORS: Followed by a space and the page's name in single quotes.
     return target ? _("Jump to page") + (" '" + target->name() + "'") : ui_leads_nowhere();
 }
 

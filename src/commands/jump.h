@@ -85,7 +85,7 @@ public:
         .name = N_("Jump to next page"),
         .description = N_("Jumps to the next page of the board, based on to the page list."),
         .image_name = "jump_next",
-        .default_cell_text = N_("Next"),
+        .default_cell_text = NC_("page", "Next"),
     };
 
     bool configure(Player& player, Gtk::Window& parent, Cell& cell) override;
@@ -102,7 +102,7 @@ public:
         .name = N_("Jump to previous page"),
         .description = N_("Jumps to the previous page of the board, based on to the page list."),
         .image_name = "jump_prev",
-        .default_cell_text = N_("Previous"),
+        .default_cell_text = NC_("page", "Previous"),
     };
 
     bool configure(Player& player, Gtk::Window& parent, Cell& cell) override;

@@ -25,6 +25,7 @@ public:
     void add_to(UiDialog& dialog, const std::string& label, const std::string& hint) {
         const std::string caption = util_ellipsize_string(string_replace(cell_.text(), "\n", " "), 50);
         const UiForm words = dialog.content.field(label);
+        // TRANSLATORS: Followed by a space and the cell's text in parentheses.
         words.check(_("Use cell text") + (" (" + caption + ")"), draft_.use_cell_text);
         ui_pop_out_entry(words.row().sensitive_when(!UiCondition(draft_.use_cell_text)), text_, hint);
 

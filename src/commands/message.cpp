@@ -73,7 +73,9 @@ void CmdSay::act(Player& player, Cell& cell) const {
 std::string CmdSay::to_string(Player&, const Cell&) const {
     if (use_sound)
         return sound() ? describe_playing(*sound()) : _("Play a sound");
-    return use_cell_text ? _("Say cell text") : _("Say") + (" '" + on_one_line(text) + "'");
+    return use_cell_text ? _("Say cell text")
+                         // TRANSLATORS: Followed by a space and the message in single quotes.
+                         : _("Say") + (" '" + on_one_line(text) + "'");
 }
 
 // A sound that is not in use would only make the board larger.

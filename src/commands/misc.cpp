@@ -12,6 +12,7 @@ void CmdSwitchUser::act(Player& player, Cell&) const {
 }
 
 std::string CmdSwitchUser::to_string(Player&, const Cell&) const {
+    // TRANSLATORS: Followed by a space and the name of a user.
     return _("Switch to") + (" " + user_name());
 }
 

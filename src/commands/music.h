@@ -15,7 +15,7 @@ public:
                           "not be affected by the sound played from the message bar. If you choose a specific source, "
                           "it will be saved into the board file."),
         .image_name = "play_music",
-        .default_cell_text = N_("Play"),
+        .default_cell_text = NC_("music", "Play"),
     };
 
     Property<bool> from_music_folder = true;
@@ -91,7 +91,7 @@ public:
         .name = N_("Previous track"),
         .description = N_("Jumps to the previous track of the music playlist."),
         .image_name = "music_prev",
-        .default_cell_text = N_("Previous"),
+        .default_cell_text = NC_("music", "Previous"),
         .summary = N_("Jump to previous music track"),
     };
 
@@ -107,7 +107,7 @@ public:
         .name = N_("Next track"),
         .description = N_("Jumps to the next track of the music playlist."),
         .image_name = "music_next",
-        .default_cell_text = N_("Next"),
+        .default_cell_text = NC_("music", "Next"),
         .summary = N_("Jump to next music track"),
     };
 

@@ -44,6 +44,7 @@ void CmdShellExecute::act(Player&, Cell&) const {
 std::string CmdShellExecute::to_string(Player&, const Cell&) const {
     if (uri().empty())
         return _("Launch application");
+    // TRANSLATORS: Followed by a space and the program or document, and then by its parameters.
     return _("Launch") + (" " + uri()) + (parameters().empty() ? "" : " " + parameters());
 }
 
@@ -72,6 +73,7 @@ void CmdOpenBoard::act(Player& player, Cell&) const {
 }
 
 std::string CmdOpenBoard::to_string(Player&, const Cell&) const {
+    // TRANSLATORS: Followed by a space and the name of a board file, or of an application.
     return _("Open") + (" " + filename());
 }
 

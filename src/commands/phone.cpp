@@ -5,6 +5,7 @@
 namespace koralu {
 
 std::string CmdSms::to_string(Player&, const Cell&) const {
+    // TRANSLATORS: Followed by a space and a phone number.
     return _("Send SMS to") + (" " + phone_number());
 }
 
@@ -18,7 +19,8 @@ bool CmdSms::configure(Player& player, Gtk::Window& parent, Cell& cell) {
     message.entry(draft.text, _("Message"), UiEntrySize::LARGE)
         .width(400)
         .sensitive_when(ui_is(draft.use_message_bar, false));
-    dialog.form.field(_("Phone number"), 90).entry(draft.phone_number, _("Number"), UiEntrySize::LARGE);
+    dialog.form.field(_("Phone number"), 90)
+        .entry(draft.phone_number, C_("phone number", "Number"), UiEntrySize::LARGE);
     return dialog.run([&] {
         if (draft.use_message_bar)
             draft.text = cell.text;

@@ -18,6 +18,8 @@ std::string describe(const Sound& sound, const char* if_recorded) {
 
 bool may_replace(Gtk::Window* parent, const Sound& sound) {
     return ui_ask(parent, sound.is_recording() ? _("Replace current recording?")
+                                               // TRANSLATORS: Followed by a space, the sound's file name in parentheses
+                                               // and a question mark.
                                                : _("Replace current sound") + (" (" + sound.src_filename() + ")?"));
 }
 
@@ -31,7 +33,10 @@ std::optional<Path> choose_audio_file(Gtk::Window* parent, const Settings& setti
 } // namespace
 
 std::string describe_playing(const Sound& sound) {
-    return _("Play") + (" " + describe(sound, _("a recording")));
+    // TRANSLATORS: Followed by a space and the sound's file name, or by the words for a recording.
+    return C_("a sound", "Play") +
+           // TRANSLATORS: What is played when the sound was recorded in the program, after "Play" and a space.
+           (" " + describe(sound, _("a recording")));
 }
 
 UiForm add_sound_row(const UiForm& form, Player& player, Property<std::optional<Sound>>& draft) {

@@ -86,6 +86,7 @@ bool dlg_browse_pages(Player& player, Gtk::Window* parent) {
 
     list.add_button("delete", [&](int row) {
         const PagePtr page = pages.page_at(row);
+        // TRANSLATORS: Followed by a space, the page's name in single quotes and a question mark.
         if (!ui_ask(&pages.dialog, _("Are you sure you want to remove page") + (" '" + page->name() + "'?")))
             return;
         player.add_undo_entry(_("remove page"), player.board().page_list);

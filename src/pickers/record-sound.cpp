@@ -52,7 +52,7 @@ private:
     const Step& step() const {
         static constexpr Step STEPS[] = {{"record", N_("Record"), &DlgRecordSound::record},
                                          {"stop", N_("Stop"), &DlgRecordSound::stop_recording},
-                                         {"play", N_("Play"), &DlgRecordSound::play},
+                                         {"play", NC_("the recording", "Play"), &DlgRecordSound::play},
                                          {"stop", N_("Stop"), &DlgRecordSound::stop_playing}};
         return STEPS[state_];
     }

@@ -94,7 +94,9 @@ std::shared_ptr<Board> BoardFiles::read(const Path& file, const std::string& doi
     if (result == BoardResult::OK)
         return board;
     ui_tell(&window_,
+            // TRANSLATORS: After the name of a file and a space.
             result == BoardResult::NOT_A_BOARD ? shown(file) + " " + _("is not a valid Koralu board file")
+                                               // TRANSLATORS: Followed by a space and the name of a file.
                                                : _("Could not open") + (" " + shown(file)),
             box_options(for_play));
     return nullptr;
@@ -109,7 +111,10 @@ bool BoardFiles::save_to(const Path& file) {
     }
     ui_tell(&window_,
             result == BoardResult::CANNOT_REPLACE
-                ? _("Cannot overwrite") + (" " + shown(file)) + ". " + _("File is open?")
+                // TRANSLATORS: Followed by a space, the name of a file and a full stop.
+                ? _("Cannot overwrite") + (" " + shown(file)) + ". " +
+                      // TRANSLATORS: The question after "Cannot overwrite", a file's name and a full stop.
+                      _("File is open?")
                 : _("Could not create") + (" " + shown(file)),
             box_options());
     return false;

@@ -20,10 +20,10 @@ const EnumTable<SymbolLibraryWordType>& enum_table(SymbolLibraryWordType) {
                                                          {LETTER, "letter", N_("Letter")},
                                                          {ARTICLE, "article", N_("Article")},
                                                          {QUESTION, "question", N_("Question")},
-                                                         {NUMBER, "number", N_("Number")},
+                                                         {NUMBER, "number", NC_("word class", "Number")},
                                                          {ABBREVIATION, "abbreviation", N_("Abbreviation")},
                                                          {PUNCTUATION, "punctuation", N_("Punctuation")},
-                                                         {OTHER, "other", N_("Other")}}};
+                                                         {OTHER, "other", NC_("word class", "Other")}}};
     return table;
 }
 

@@ -21,7 +21,7 @@ bool TextContentStatic::configure(Player& player, Gtk::Window& parent, Cell& cel
     const UiCondition is_noun = ui_is(draft.grammar_category, ConjugationGrammarCategory::NOUN);
     row(_("Category")).combo(draft.grammar_category).expand();
     row(_("Person")).shown_when(is_noun).combo(draft.noun_person).expand();
-    row(_("Number")).shown_when(is_noun).combo(draft.noun_number).expand();
+    row(C_("grammatical number", "Number")).shown_when(is_noun).combo(draft.noun_number).expand();
 
     const auto language = dialog.form.link("", [&] { draft.lang = dlg_conjugation_lang(&dialog.window, draft.lang); });
     ui_follow(

@@ -6,6 +6,10 @@
 namespace koralu {
 namespace {
 
+// Room on each side of a link's text for the keyboard focus ring, which would otherwise cover its first and last
+// letters.
+constexpr int LINK_FOCUS_ROOM = 4;
+
 bool is_pressed(const Gtk::Widget& button) {
     return button.get_state_flags() & Gtk::STATE_FLAG_ACTIVE;
 }
@@ -110,14 +114,14 @@ UiLabelButton::UiLabelButton(const std::string& label, int width) {
 }
 
 Size UiLabelButton::measure() const {
-    return {ui_text_width(ui_font(13, font_style), get_label()), 20};
+    return {ui_text_width(ui_font(13, font_style), get_label()) + 2 * LINK_FOCUS_ROOM, 20};
 }
 
 bool UiLabelButton::on_draw(const Canvas& cr) {
     draw_overlay(cr, *this);
     ui_font(13, font_style).set_on(cr);
     color().opaque().set_on(cr);
-    show_text_at(cr, {0, ui_centered_baseline(cr, get_allocated_height())}, get_label());
+    show_text_at(cr, {LINK_FOCUS_ROOM, ui_centered_baseline(cr, get_allocated_height())}, get_label());
     if (has_focus() && is_pressed(*this))
         ui_stroke(cr, ui_bounds(*this).inset(0.5), UI_COLOR_FOCUS_MARK);
     ui_draw_keyboard_focus(cr, *this, ui_bounds(*this));

@@ -32,7 +32,7 @@ UiForm UiForm::row(int spacing) const {
 }
 
 UiItem<UiLabel> UiForm::row_label(const UiForm& row, Text label, UiLabelStyle style, int width) const {
-    const auto item = row.label(label + ":", style);
+    const auto item = row.label(i18n_with_colon(label), style);
     if (width > 0)
         labels_->add_widget(*item.width(width));
     return item;

@@ -52,9 +52,11 @@ std::string web_page_address(WebPage page, const Settings& settings, const Servi
     return address;
 }
 
-void open_web_page(WebPage page, const Settings& settings) {
-    if (!nwin_open(web_page_address(page, settings, ServiceConfig::load())))
-        g_warning("Could not open a web page");
+bool open_web_page(WebPage page, const Settings& settings) {
+    if (nwin_open(web_page_address(page, settings, ServiceConfig::load())))
+        return true;
+    g_warning("Could not open a web page");
+    return false;
 }
 
 } // namespace koralu

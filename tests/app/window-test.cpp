@@ -193,5 +193,25 @@ TEST_F(MainWindow, TheWelcomeCanBeTurnedOffByClosingIt) {
     EXPECT_TRUE(read_file(util_config_filename("settings"))->find("show_welcome_dialog=false") != std::string::npos);
 }
 
+TEST_F(MainWindow, AManualThatNoBrowserCanOpenIsNamedOverTheBoxThatOffersIt) {
+    // A web site whose scheme nothing handles.
+    ASSERT_TRUE(util_set_file_contents(util_config_filename("service"), "[Web]\nsite=unhandled:"));
+    start();
+    const Gtk::Window* about = nullptr;
+    DialogAnswers answers{[&](Gtk::Dialog& dialog) {
+                              about = &dialog;
+                              click(dialog, "User manual");
+                              dialog.response(UiDialog::CANCEL);
+                          },
+                          [&](Gtk::Dialog& box) {
+                              EXPECT_EQ(box.get_transient_for(), about);
+                              find<UiLabel>(box, "You can open its file in a web browser yourself: " +
+                                                     util_data_filename("manual/index.html").string());
+                              click(box, "OK");
+                          }};
+    koralu.actions[Action::HELP].trigger();
+    EXPECT_EQ(take_warnings(), std::vector<std::string>{"Could not open a web page"});
+}
+
 } // namespace
 } // namespace koralu::test

@@ -1,6 +1,7 @@
 #include "base/fields.h"
 #include "base/i18n.h"
 #include "base/property.h"
+#include "base/scope.h"
 #include "base/speech-markup.h"
 #include "base/text.h"
 
@@ -50,6 +51,19 @@ TEST(Text, IsNeverCutInsideACharacter) {
     EXPECT_EQ(util_ellipsize_string("123456789", 9), "123456789");
     EXPECT_EQ(util_get_last_char("mañ"), U'ñ');
     EXPECT_EQ(util_get_last_char(""), 0u);
+}
+
+// One English text in two meanings: a table's, translated where it is shown, and one translated at once.
+TEST(Translations, GiveEachMeaningItsOwnWordAndTheEnglishWithoutItsContext) {
+    const char* next_page = NC_("page", "Next");
+    const char* next_track = NC_("music", "Next");
+    EXPECT_STREQ(_(next_page), "Next");
+    EXPECT_EQ(i18n_english(next_track), "Next");
+
+    i18n_apply_language(I18nLang::FR);
+    const Finally restore([] { i18n_apply_language(I18nLang::EN); });
+    EXPECT_STRNE(_(next_page), _(next_track));
+    EXPECT_STRNE(C_("grammatical number", "Number"), C_("phone number", "Number"));
 }
 
 TEST(SpeechMarkup, RateStepsUpFasterThanDown) {

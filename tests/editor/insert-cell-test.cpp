@@ -92,7 +92,7 @@ TEST_F(InsertCell, TheCatalogueShowsEverySectionAndClosingItChangesNothing) {
         DialogAnswers answers{work([&](Gtk::Dialog& dialog) {
             EXPECT_EQ(text_of(*dialog.get_focus()), "Say a message or play a sound");
             for (const auto& section : enum_rows<Section>()) {
-                test::choose(dialog, section.label);
+                test::choose(dialog, _(section.label));
                 EXPECT_TRUE(try_find<Gtk::Button>(dialog));
                 screenshot(dialog, string_printf("insert-%s-%s", style, section.code));
             }

@@ -274,6 +274,18 @@ TEST_F(PreferencesDialog, TheSwitchBoxSaysWhenItMayNotBeUsedAndHowToAllowIt) {
     })});
 }
 
+// Its buttons stay where the finger or the pointer left them.
+TEST_F(PreferencesDialog, KeepsItsWidthInEveryAccessMode) {
+    run({on_page("Access", [&](Gtk::Dialog& dialog) {
+        const int width = dialog.get_width();
+        for (const char* mode : {"Scanning", "Navigation", "Direct selection"}) {
+            click(dialog, mode);
+            run_for(50ms);
+            EXPECT_EQ(dialog.get_width(), width) << mode;
+        }
+    })});
+}
+
 TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
     const auto picture = Picture::from_file(util_resource_filename("user-images/default.png"), {100, 100});
     for (const char* text : {"hello", "goodbye"})

@@ -25,15 +25,24 @@ def catalogue(entries, cells=CELLS):
     return "\n".join(lines)
 
 
+def write_source(source, po, languages="es\n", code=CODE):
+    for name, text in {"src/main.cpp": code, "data/first-steps/first-steps": "[Text]\n01=Hello there.\n",
+                       "data/styles/a.ini": "[Preset]\ncell_styles = People,\n",
+                       "po/LINGUAS": "# the languages\n" + languages, "po/es.po": po}.items():
+        (source / name).parent.mkdir(parents=True, exist_ok=True)
+        (source / name).write_text(text, encoding="utf-8")
+
+
+# One English text in two meanings, the first in a table and the second translated at once.
+MEANINGS = ('const char* tracks[] = {NC_("music", "Play")};\n'
+            '// TRANSLATORS: Followed by a space and a file name.\nvoid p() { C_("a sound", "Play"); }\n')
+
+
 class Check(unittest.TestCase):
-    def run_check(self, po, languages="es\n"):
+    def run_check(self, po, languages="es\n", code=CODE):
         with tempfile.TemporaryDirectory() as folder:
             source = Path(folder)
-            for name, text in {"src/main.cpp": CODE, "data/first-steps/first-steps": "[Text]\n01=Hello there.\n",
-                               "data/styles/a.ini": "[Preset]\ncell_styles = People,\n",
-                               "po/LINGUAS": "# the languages\n" + languages, "po/es.po": po}.items():
-                (source / name).parent.mkdir(parents=True, exist_ok=True)
-                (source / name).write_text(text, encoding="utf-8")
+            write_source(source, po, languages, code)
             errors = io.StringIO()
             with contextlib.redirect_stderr(errors):
                 passed = translations.check(source)
@@ -76,6 +85,29 @@ class Check(unittest.TestCase):
                 passed, errors = self.run_check(po, languages)
                 self.assertFalse(passed)
                 self.assertIn(expected, errors)
+
+    def test_each_meaning_of_a_text_is_an_entry_of_its_own(self):
+        music = '\nmsgctxt "music"\nmsgid "Play"\nmsgstr "Reproducir"\n'
+        sound = '\nmsgctxt "a sound"\nmsgid "Play"\nmsgstr "Reproducir"\n'
+        self.assertEqual(self.run_check(catalogue(WHOLE) + music + sound, code=CODE + MEANINGS), (True, ""))
+        passed, errors = self.run_check(catalogue(WHOLE) + music, code=CODE + MEANINGS)
+        self.assertFalse(passed)
+        self.assertIn('not translated: "Play" (a sound)', errors)
+
+    def test_a_space_before_a_closing_mark_is_typography(self):
+        code = CODE + 'void c() { C_("after a label", ":"); }\n'
+        colon = '\nmsgctxt "after a label"\nmsgid ":"\nmsgstr "\u00a0:"\n'
+        self.assertEqual(self.run_check(catalogue(WHOLE) + colon, code=code), (True, ""))
+
+    def test_the_template_gives_the_translators_each_context_and_comment(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = Path(folder)
+            write_source(source, catalogue(WHOLE), code=MEANINGS)
+            translations.extract(source, source / "koralu.pot")
+            template = (source / "koralu.pot").read_text(encoding="utf-8")
+        self.assertIn('msgctxt "music"\nmsgid "Play"', template)
+        self.assertRegex(template, r'#\. TRANSLATORS: Followed by a space and a file name\.\n#: [^\n]*\n'
+                                   r'msgctxt "a sound"\nmsgid "Play"')
 
     def test_a_catalogue_left_out_of_the_languages_fails(self):
         passed, errors = self.run_check(catalogue(WHOLE), languages="")

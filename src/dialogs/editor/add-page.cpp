@@ -15,9 +15,9 @@ void dlg_add_page(Player& player, Gtk::Window* parent) {
 
     UiDialog dialog(parent, _("New page"));
     const UiForm form = dialog.content;
-    form.heading(_("Enter a name for the new page") + std::string(":"));
+    form.heading(i18n_with_colon(_("Enter a name for the new page")));
     const auto entry = form.entry(name, "", UiEntrySize::LARGE).width(300).margins({0, 20, 5, 5});
-    form.check(_("Clone existing page") + std::string(":"), clone).margins({0, 0, 5, 5});
+    form.check(i18n_with_colon(_("Clone existing page")), clone).margins({0, 0, 5, 5});
     ui_page_button(form, player, source_index).margins({0, 0, 10, 10}).sensitive_when(clone);
     dialog.cancel_ok(UiDialog::Order::OK_CANCEL).sensitive_when(!ui_is(name, ""));
 

@@ -206,7 +206,7 @@ void complete_looks(std::map<Look, StylePtr>& looks, const StylePtr& default_sty
 
     const auto make = [&](Look look, const char* name, const CellStyle& from = CellStyle()) -> CellStyle& {
         CellStyle& style = *(looks[look] = copy_of(from, false));
-        style.name = std::string(name);
+        style.name = std::string(i18n_english(name));
         style.display_name = std::string(_(name));
         return style;
     };
@@ -229,7 +229,7 @@ void complete_looks(std::map<Look, StylePtr>& looks, const StylePtr& default_sty
     text.text_font_style = default_style->text_font_style;
     text.text_font_size = 100;
 
-    make(Look::CUSTOM, N_("Custom"));
+    make(Look::CUSTOM, NC_("cell", "Custom"));
     CellStyle& date_time = make(Look::DATE_TIME, N_("Date/time"), *looks[Look::LETTERS]);
     date_time.text_font_size = date_time.text_font_size / 2;
 
@@ -253,7 +253,7 @@ const EnumTable<DlgInsertCellSection>& enum_table(DlgInsertCellSection) {
             {APPS, "apps", N_("Applications")},
             {TEXT_PREDICT, "text_predict", N_("Prediction")},
             {ANSWERS, "answers", N_("Answers")},
-            {OTHER, "other", N_("Other")},
+            {OTHER, "other", NC_("kinds of cell", "Other")},
         },
     };
     return table;

@@ -84,7 +84,7 @@ void CellStylePanel::add_outline(const UiForm& section) {
     tiles(row, {_("change cell style outline thickness"), "CellStyleSetOutlineThickness"},
           {{"outline_0", _("No outline"), sets(&CellStyle::outline_thickness, 0)},
            {"outline_1", _("Thin"), sets(&CellStyle::outline_thickness, 2)},
-           {"outline_2", _("Medium"), sets(&CellStyle::outline_thickness, 10)},
+           {"outline_2", C_("outline thickness", "Medium"), sets(&CellStyle::outline_thickness, 10)},
            {"outline_3", _("Thick"), sets(&CellStyle::outline_thickness, 20)}});
     const auto view = color(row, _("Outline colour"), _("change cell style outline color"), &CellStyle::outline_color);
     view.at_end()->draw_as_border = true;

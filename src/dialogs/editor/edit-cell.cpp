@@ -99,10 +99,10 @@ private:
 
         const UiForm column = row.column(12).expand();
         const UiForm preset = column.row(12);
-        preset.radio(_("Preset") + std::string(":"), custom_, false);
+        preset.radio(i18n_with_colon(_("Preset")), custom_, false);
         preset.combo(preset_, choices, {210, 30}, Gtk::make_managed<UiCellRendererIconText>(STYLE_LAYOUT))
             .sensitive_when(!UiCondition(custom_));
-        column.radio(_("Custom"), custom_, true);
+        column.radio(C_("style", "Custom"), custom_, true);
         row.column().image_button("edit", _("Edit style"), [this] { dialog_.response(EDIT_STYLE); });
 
         preset_.changed.connect([this] { use_preset(preset_); });
@@ -128,7 +128,9 @@ private:
     void change_text() {
         if (!cell_.fixed_text() || cell_.fixed_text()->text() == text_())
             return;
-        player_.add_undo_entry(text_().empty() ? _("clear cell text") : _("set cell text to") + (" '" + text_() + "'"),
+        player_.add_undo_entry(text_().empty() ? _("clear cell text")
+                                               // TRANSLATORS: Followed by a space and the text in single quotes.
+                                               : _("set cell text to") + (" '" + text_() + "'"),
                                cell_, "CellSetText");
         cell_.set_fixed_text(text_);
         strip_.search(text_);
@@ -166,6 +168,7 @@ private:
     void use_preset(const StylePtr& style) {
         if (style == cell_.style())
             return;
+        // TRANSLATORS: Followed by a space and the style's name.
         player_.add_undo_entry(_("set cell style to") + (" " + style->display_name()), cell_);
         cell_.style = style;
         preset_ = style;

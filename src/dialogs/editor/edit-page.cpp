@@ -63,7 +63,7 @@ private:
     }
 
     void rename() {
-        const std::string message = _("Enter the new name") + std::string(":");
+        const std::string message = i18n_with_colon(_("Enter the new name"));
         if (const auto name = dlg_new_page_name(&dialog_, player_.board().page_list, message, page_.name)) {
             player_.add_undo_entry(_("rename page"), page_);
             page_.name = *name;

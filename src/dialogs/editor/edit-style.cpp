@@ -22,7 +22,7 @@ void save_user_style(Gtk::Window* parent, const BoardStyle& style) {
         return _("That name cannot be used for a style. Please enter a different name.");
     };
     const auto name =
-        dlg_ask_name(parent, {_("Save style"), _("Enter a name for the style") + std::string(":")}, objection);
+        dlg_ask_name(parent, {_("Save style"), i18n_with_colon(_("Enter a name for the style"))}, objection);
     if (!name)
         return;
 
@@ -30,9 +30,15 @@ void save_user_style(Gtk::Window* parent, const BoardStyle& style) {
     if (const auto namesake = std::ranges::find(known, *name, &StyleFile::display_name); namesake != known.end()) {
         if (namesake->is_preset)
             return ui_tell(parent,
-                           _("There is a preset style") + (" '" + *name + "'. ") + _("Please choose a different name"));
+                           // TRANSLATORS: Followed by a space, the style's name in single quotes and a full stop.
+                           _("There is a preset style") + (" '" + *name + "'. ") +
+                               // TRANSLATORS: The sentence after "There is a preset style 'name'."
+                               _("Please choose a different name"));
         if (!ui_ask(parent,
-                    _("The style") + (" '" + *name + "' ") + _("exists") + ". " + _("Do you want to overwrite it?")))
+                    // TRANSLATORS: Followed by a space, the style's name in single quotes, a space and "exists".
+                    _("The style") + (" '" + *name + "' ") +
+                        // TRANSLATORS: Ends "The style 'name' exists", which a full stop follows.
+                        _("exists") + ". " + _("Do you want to overwrite it?")))
             return;
     }
     if (!style.save_user_style(*name))
@@ -79,7 +85,7 @@ private:
                 return _("A style with that name already exists. Please enter a different name.");
             return std::nullopt;
         };
-        const auto name = dlg_ask_name(&window_, {title, message + ":", present}, objection);
+        const auto name = dlg_ask_name(&window_, {title, i18n_with_colon(message), present}, objection);
         return name == present ? std::nullopt : name;
     }
 
@@ -87,6 +93,7 @@ private:
         const auto name = ask_name(_("New cell style"), _("Enter a name for the new cell style"));
         if (!name)
             return;
+        // TRANSLATORS: Followed by a space and the style's name in single quotes.
         player_.add_undo_entry(_("add cell style") + (" '" + *name + "'"), styles_);
         const StylePtr style = styles_.add_cell_style(*name);
         style->copy_from(*styles_.default_style(), false);
@@ -99,16 +106,21 @@ private:
     void rename_style() {
         if (const auto name =
                 ask_name(_("Rename cell style"), _("Enter a new name for the cell style"), panel_.style().display_name))
+            // TRANSLATORS: Followed by a space and the new name in single quotes.
             panel_.edit({_("change cell style name to") + (" '" + *name + "'")},
                         [&](CellStyle& style) { styles_.rename_cell_style(style, *name); });
     }
 
     void delete_style() {
         const std::string question =
-            _("Are you sure you want to delete cell style") + (" '" + panel_.style().display_name()) + _("'?");
+            // TRANSLATORS: Followed by a space and the style's name in single quotes, which the next text closes.
+            _("Are you sure you want to delete cell style") + (" '" + panel_.style().display_name()) +
+            // TRANSLATORS: Closes the quotes around a style's name, and the question before it.
+            _("'?");
         if (!ui_ask(&window_, question, {.secondary = _("Cells using it will be assigned the default style.")}))
             return;
         // The pages too, since the style's cells are given the default one.
+        // TRANSLATORS: Followed by a space and the style's name in single quotes.
         player_.add_undo_entry(_("delete cell style") + (" '" + panel_.style().display_name() + "'"),
                                {&styles_, &board_.page_list});
         styles_.delete_cell_style(panel_.style());
@@ -147,7 +159,7 @@ void dlg_edit_style(Player& player, Gtk::Window* parent) {
 }
 
 bool dlg_edit_cell_style(Player& player, Gtk::Window* parent, const Cell& cell) {
-    const std::string name = cell.uses_custom_style() ? _("Custom") : cell.style()->display_name();
+    const std::string name = cell.uses_custom_style() ? C_("style", "Custom") : cell.style()->display_name();
     return edit_one_style<CellStylePanel>(player, parent, _("Cell style") + (" - " + name), CELL_PANEL_SPACING,
                                           cell.style());
 }

@@ -50,6 +50,7 @@ void dlg_export_pdf(Player& player, Gtk::Window* parent) {
     player.files.show_progress(_("Exporting to"), *file,
                                [&](const auto& progress) { written = write_pdf(player, pages, *file, progress); });
     if (!written)
+        // TRANSLATORS: Followed by a space and the name of a file.
         ui_tell(parent, _("Could not create") + (" " + string_make_valid(file->string())));
 }
 

@@ -29,7 +29,7 @@ private:
 PageSelection::PageSelection(Player& player, Gtk::Window* parent, const Board& board, const std::string& title,
                              const std::string& request)
     : dialog(parent, title), pages_(board.page_list.pages()), view_(Gtk::make_managed<PageRenderer>()) {
-    dialog.content.label(request + ":")->font_size = 15;
+    dialog.content.label(i18n_with_colon(request))->font_size = 15;
     dialog.content.scrolled(view_, {650, 300}).expand();
     view_.set_selection_mode(Gtk::SELECTION_MULTIPLE);
     view_.set_columns(3);

@@ -58,7 +58,7 @@ void PageStylePanel::add_spacing(const UiForm& section) {
         tiles(section.row(label, LABEL_WIDTH, 20), undo,
               {{icon + "_0", no_gap, sets(field, 0)},
                {icon + "_1", _("Narrow"), sets(field, 10)},
-               {icon + "_2", _("Medium"), sets(field, 20)},
+               {icon + "_2", C_("spacing", "Medium"), sets(field, 20)},
                {icon + "_3", _("Wide"), sets(field, 40)}});
     };
     gaps(_("Rows"), &PageStyle::row_spacing, "row_spacing", _("No spacing"),

@@ -36,7 +36,7 @@ public:
             if (auto picture = dlg_pick_symbol(&window, player_.symbol_libs, player_.settings, text))
                 strip.set_current(std::move(picture));
         };
-        row.flat_button("...", browse, 30);
+        row.flat_button("...", browse, 30).tooltip(_("More symbols"));
         ui_follow(
             strip, [this] { suggest(); }, text);
         strip.activated.connect([this] { window.activate_default(); });
@@ -126,7 +126,7 @@ bool dlg_insert_cell_jump(Player& player, Gtk::Window* parent, Cell& draft) {
     if (!board.page_list.page_by_index(target))
         target = board.page_list.home_page()->index;
     const auto add_page = [&] {
-        const std::string message = _("Enter a name for the new page") + std::string(":");
+        const std::string message = i18n_with_colon(_("Enter a name for the new page"));
         if (const auto name = dlg_new_page_name(&dialog.window, board.page_list, message)) {
             target = player.add_page_full(*name).index;
             board.modified = true;
@@ -135,7 +135,7 @@ bool dlg_insert_cell_jump(Player& player, Gtk::Window* parent, Cell& draft) {
     };
 
     const UiForm row = dialog.window.content.row(20).width(490);
-    row.label(_("Jump to") + std::string(":"), UiLabelStyle::SUBHEAD).width(55);
+    row.label(i18n_with_colon(_("Jump to")), UiLabelStyle::SUBHEAD).width(55);
     ui_page_button(row, player, target).width(200);
     row.raised_button(_("New page") + std::string("..."), add_page, 160).at_end();
     ui_follow(

@@ -102,7 +102,7 @@ public:
                 .margins({.left = 10, .right = 10});
             const UiForm video = dialog_.content.row();
             video.add(video_).at_end();
-            video.label(_("Video") + std::string(":")).at_end();
+            video.label(i18n_with_colon(_("Video"))).at_end();
         }
         views.make<UiDrawing>(VIEW, [this](const Canvas& cr, Size) { draw_view(cr); });
 

@@ -63,6 +63,7 @@ private:
         for (Target* target : {&idle_, &sample_}) {
             const UiForm color = colors.row(target->label, 0);
             color.sensitive_when(ui_is(draft_.gaze_calib_use_target_images, false));
+            // TRANSLATORS: Followed by a space and, in parentheses, which of the two targets it is.
             ui_color_view(color, target->color).tooltip(_("Target colour") + target->tooltip_end);
             add_image(files.row(target->label, 0).expand(), *target);
         }
@@ -74,6 +75,7 @@ private:
             return util_dialog_load_picture(dialog_, player_.settings.fc_guid_open_image,
                                             util_resource_filename("calibration"));
         };
+        // TRANSLATORS: Followed by a space and, in parentheses, which of the two targets it is.
         add_path_button(row, target.file, describe, choose).tooltip(_("Target image") + target.tooltip_end);
         ui_follow(
             *row, [&target] { target.picture = load_pixbuf(target.file); }, target.file);
@@ -102,8 +104,10 @@ private:
     const GazeFamily& family_; // The manager itself may be replaced while the dialog is open.
     const int screen_width_;
     Preferences draft_ = player_.preferences;
+    // TRANSLATORS: In parentheses after "Target colour" or "Target image".
     Target idle_{_("Idle"), string_printf(" (%s)", _("idle")), draft_.gaze_calib_target_idle_color,
                  draft_.gaze_calib_target_img_filename_idle};
+    // TRANSLATORS: In parentheses after "Target colour" or "Target image".
     Target sample_{_("Sample"), string_printf(" (%s)", _("sample")), draft_.gaze_calib_target_sample_color,
                    draft_.gaze_calib_target_img_filename_sample};
     UiDialog dialog_;

@@ -11,6 +11,7 @@ void add_typed_word(UiEntry& entry, UserWords& words) {
     if (string_trim(word).empty())
         return;
     if (!words.add(word))
+        // TRANSLATORS: After the word in single quotes and a space.
         return ui_tell(ui_window_of(entry), "'" + word + "' " + _("is already in the dictionary"));
     entry.set_text("");
     entry.grab_focus();

@@ -66,6 +66,8 @@ void NotesPanel::delete_all() {
 void NotesPanel::export_notes() {
     const auto file = choose({.title = _("Export notes"),
                               .type = NWinFileChooserType::SAVE,
+                              // TRANSLATORS: The start of a file's name, which an underscore and the user's name
+                              // follow.
                               .default_name = _("Notes") + ("_" + player_.users.active_user_name()()),
                               .suffix = NOTES_SUFFIX,
                               .suffix_minds_case = true});
@@ -75,8 +77,11 @@ void NotesPanel::export_notes() {
 
 void NotesPanel::import_notes() {
     const auto file = choose({.title = _("Import notes")});
-    if (!file || !ui_ask(window(), _("Do you want to merge ") + string_make_valid(file->filename().string()) +
-                                       _(" with your notes?")))
+    if (!file ||
+        // TRANSLATORS: Followed by the name of a notes file, and then by " with your notes?".
+        !ui_ask(window(), _("Do you want to merge ") + string_make_valid(file->filename().string()) +
+                              // TRANSLATORS: Ends the question that "Do you want to merge " and a file's name begin.
+                              _(" with your notes?")))
         return;
     Notes imported;
     imported.load_from_file(*file);

@@ -114,6 +114,7 @@ private:
     }
 
     void delete_style(const StyleFile& style) {
+        // TRANSLATORS: Followed by a space, the style's name in single quotes and a question mark.
         if (!ui_ask(&dialog_, _("Are you sure you want to delete style") + (" '" + style.display_name() + "'?"),
                     {.secondary = _("This action cannot be undone")}))
             return;

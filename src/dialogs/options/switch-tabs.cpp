@@ -110,7 +110,8 @@ void fill_ubrix_tab(const UiForm& tab, Preferences& draft, Ubrix& ubrix) {
     });
 
     const UiForm status = tab.row().margins({.top = 20});
-    const auto state = status.paragraph("", 420).expand();
+    // Narrow enough for the row to keep within the page, so that the dialog does not widen when this tab shows.
+    const auto state = status.paragraph("", 300).expand();
     ui_follow(
         *state, [state, &ubrix] { state->set_text(describe_state(ubrix)); }, ubrix.connected(),
         ubrix.configured_as_generic(), ubrix.not_allowed());

@@ -8,7 +8,7 @@ namespace koralu {
 
 void fill_symbols_page(const UiForm& page, Preferences& draft, const Player& player) {
     const UiForm section = page.section(_("Symbol libraries"));
-    section.label(_("Order the symbol libraries by preference") + std::string(":"));
+    section.label(i18n_with_colon(_("Order the symbol libraries by preference")));
     UiTreeView& list = *Gtk::make_managed<UiTreeView>(Gtk::make_managed<UiCellRendererText>());
     section.scrolled(list, {200, 230}).margins({.bottom = 10, .right = 40});
     const auto name = section.label("", UiLabelStyle::BODY_HIGHLIGHT);

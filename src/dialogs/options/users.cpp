@@ -58,7 +58,7 @@ private:
             return std::nullopt;
         };
         const auto name = dlg_ask_name(
-            &dialog_, {_("New user"), _("Enter a name for the new user") + std::string(":"), present}, objection);
+            &dialog_, {_("New user"), i18n_with_colon(_("Enter a name for the new user")), present}, objection);
         return name != present ? name : std::nullopt;
     }
 
@@ -99,6 +99,7 @@ private:
 
     void remove() {
         const std::string name = selected();
+        // TRANSLATORS: Followed by a space, the user's name in single quotes and a question mark.
         if (!ui_ask(&dialog_, _("Are you sure you want to remove user") + (" '" + name + "'?"),
                     {.secondary = _("The user's notes, dictionary and calibrations are removed too.") +
                                   std::string(" ") + _("This action cannot be undone") + "."}))

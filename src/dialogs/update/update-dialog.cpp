@@ -262,10 +262,13 @@ void DlgUpdate::on_step(InstallStep step) {
 void DlgUpdate::on_progress(std::int64_t total, std::int64_t downloaded) {
     const std::string sizes = total > 0 ? " (" + size_text(downloaded) + "/" + size_text(total) + ")" : "";
     if (first_run_)
-        status_text_ = words({_("Downloading component"), std::to_string(downloads_started_), _("of"),
-                              std::to_string(downloads_wanted_) + sizes});
+        // TRANSLATORS: Read with spaces between, as in "Downloading component 2 of 5 (1.2 MB/3.4 MB)".
+        status_text_ = words({_("Downloading component"), std::to_string(downloads_started_),
+                              // TRANSLATORS: Between two numbers, as in "Downloading component 2 of 5".
+                              _("of"), std::to_string(downloads_wanted_) + sizes});
     else
         list_.set_row(installation_->index(),
+                      // TRANSLATORS: Followed by a space and, in parentheses, how much of how much has come.
                       row_of(installation_->component(), {"downloading", _("Downloading") + sizes}));
 }
 

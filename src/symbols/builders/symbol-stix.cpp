@@ -21,7 +21,7 @@ bool is_open(GMarkupParseContext* context, std::string_view element) {
 
 SymbolLibraryWordType word_type_of(const std::string& text) {
     for (const auto& row : enum_rows<SymbolLibraryWordType>())
-        if (text == row.label)
+        if (text == i18n_english(row.label))
             return row.value;
     g_print("Unknown word type: '%s'\n", text.c_str());
     return SymbolLibraryWordType::OTHER;
