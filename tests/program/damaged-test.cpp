@@ -38,11 +38,6 @@ struct Damaged : testing::Test {
         xdotool("key ctrl+z sleep 0.3 key ctrl+g");
         return run_until([&] { return read_file(file) != bytes; });
     }
-    static void leave_a_shot(const std::string& name) {
-        if (const char* folder = g_getenv("KORALU_SCREENSHOTS")) {
-            EXPECT_EQ(std::system(("import -window root '" + (Path(folder) / name).string() + "'").c_str()), 0);
-        }
-    }
 
     const Path file = scratch("damaged.koralu");
     const std::string red = read_file(plain_picture(0xFF0000).media().file).value();
