@@ -92,14 +92,14 @@ std::string BoardBoardFile::add_resource(const MediaFile& media) {
 void BoardBoardFile::leave_out(const std::set<std::string>& names) {
     for (const std::string& group : key_file.groups())
         for (const std::string& key : key_file.keys(group)) {
-            const bool names_it =
-                names.contains(key_file.get_string(group, key)) &&
-                (key_file.has_key(group, key + "_id") || key_file.has_key(group, key + "_src_filename"));
+            std::string name = key_file.get_string(group, key);
+            const bool names_it = names.contains(name) && (key_file.has_key(group, key + "_id") ||
+                                                           key_file.has_key(group, key + "_src_filename"));
             if (!names_it)
                 continue;
             for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
                 key_file.remove_key(group, key + suffix);
-            lost_.push_back({{group, key}, key_file.get_string(group, key)});
+            lost_.push_back({{group, key}, std::move(name)});
         }
 }
 

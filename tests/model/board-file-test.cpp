@@ -226,6 +226,11 @@ TEST_F(BoardFile, MediaThatHaveGoneAreTakenFromTheFileBeingReplacedOrTheLastOneA
                   {"Home", std::nullopt, ""}, {"Home", GridArea{0, 0}, "cup"}, {"Home", GridArea{1, 2}, "tea"}}));
     ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
     EXPECT_EQ(board->lost_media(), std::vector<LostMedium>{});
+    Cell& bread = fill_cell(page, 2, 4, "bread");
+    bread.picture = plain_picture(0xFFFF00);
+    ASSERT_TRUE(remove_path(bread.picture()->media().file));
+    ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
+    EXPECT_EQ(board->lost_media(), (std::vector<LostMedium>{{"Home", GridArea{2, 4}, "bread"}}));
 }
 
 TEST_F(BoardFile, ALostPictureOfACellOutsideTheGridIsNamedByItsOwnPlace) {
