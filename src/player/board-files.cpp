@@ -29,7 +29,7 @@ std::string lost_media_message(const std::vector<LostMedium>& lost) {
     std::string message =
         _("The board was saved, but some of its pictures and sounds had been deleted from the computer while it was "
           "open.") +
-        std::string("\n") + _("These places have lost theirs:");
+        std::string("\n") + _("They are missing from:");
     for (const LostMedium& medium : lost | std::views::take(MOST_LOST_PLACES_NAMED)) {
         message += "\n" + shortened(medium.page) + ": ";
         if (!medium.area)
