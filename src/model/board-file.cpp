@@ -1,7 +1,6 @@
 #include "model/board-file.h"
 
 #include "base/parallel.h"
-#include "base/zip.h"
 
 #include <thread>
 
@@ -19,7 +18,33 @@ std::uint64_t most_resource_bytes(std::size_t archive_size) {
     return std::max<std::uint64_t>(256 << 20, std::uint64_t{20} * archive_size);
 }
 
+bool is_content_id(std::string_view name) {
+    return name.size() == 32 &&
+           std::ranges::all_of(name, [](char c) { return g_ascii_isxdigit(c) && !g_ascii_isupper(c); });
+}
+
 } // namespace
+
+std::optional<std::string> EarlierArchives::find(const std::string& name) {
+    const std::string entry_name = std::string(RESOURCE_PREFIX) + name;
+    for (std::size_t i = 0; i < readers_.size(); ++i) {
+        if (i == archives_.size()) {
+            auto& archive = *archives_.emplace_back(std::make_unique<Archive>());
+            if (auto bytes = readers_[i]()) {
+                archive.bytes = std::move(*bytes);
+                archive.zip = ZipReader::open(archive.bytes);
+            }
+        }
+        const Archive& archive = *archives_[i];
+        const ZipReader::Entry* entry = archive.zip ? archive.zip->find(entry_name) : nullptr;
+        if (!entry || entry->size > most_resource_bytes(archive.bytes.size()))
+            continue;
+        auto bytes = archive.zip->read(*entry);
+        if (bytes && (!is_content_id(name) || content_id(*bytes) == name))
+            return bytes;
+    }
+    return std::nullopt;
+}
 
 void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture) {
     if (!picture)
@@ -67,14 +92,14 @@ std::string BoardBoardFile::add_resource(const MediaFile& media) {
 void BoardBoardFile::leave_out(const std::set<std::string>& names) {
     for (const std::string& group : key_file.groups())
         for (const std::string& key : key_file.keys(group)) {
-            const bool names_it =
-                names.contains(key_file.get_string(group, key)) &&
-                (key_file.has_key(group, key + "_id") || key_file.has_key(group, key + "_src_filename"));
+            std::string name = key_file.get_string(group, key);
+            const bool names_it = names.contains(name) && (key_file.has_key(group, key + "_id") ||
+                                                           key_file.has_key(group, key + "_src_filename"));
             if (!names_it)
                 continue;
             for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
                 key_file.remove_key(group, key + suffix);
-            lost_.push_back({group, key});
+            lost_.push_back({{group, key}, std::move(name)});
         }
 }
 
@@ -100,15 +125,19 @@ std::vector<int> BoardBoardFile::numbers_present(const std::string& kind, int co
     return numbers;
 }
 
-BoardResult BoardBoardFile::save_to_zip(std::string& archive) {
-    // On a device that runs for weeks, the system's cleaner of old temporary files may have taken some. The rest of
-    // the board is worth more than they were.
+BoardResult BoardBoardFile::save_to_zip(std::string& archive, EarlierArchives* earlier) {
+    // On a device that runs for weeks, the system's cleaner of old temporary files may have taken some. The file that
+    // is being replaced most likely still has them; else the rest of the board is worth more than they were.
     lost_.clear();
     std::vector<std::pair<std::string, std::string>> stored;
     std::set<std::string> gone;
     std::uint64_t resource_bytes = 0;
     for (const auto& [name, media] : resources_) {
-        if (auto bytes = read_file(media.file)) {
+        auto bytes = read_file(media.file);
+        if (!bytes && earlier && (bytes = earlier->find(name)) && media.folder && name == media.id &&
+            media.file == media.folder->file(name))
+            (void)media.folder->store(name, *bytes); // For the page on show, and for the next save.
+        if (bytes) {
             resource_bytes += bytes->size();
             stored.emplace_back(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
         } else {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "base/fields.h"
+#include "base/zip.h"
 #include "model/picture.h"
 #include "model/sound.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -16,6 +18,33 @@ enum class BoardResult {
     CANNOT_REPLACE = 3,
     NOT_A_BOARD = 4,
     IO_ERROR = 5,
+};
+
+// The archives of board files saved before, where a picture or sound whose working copy has gone may still be. Each
+// is read only when something is first looked for in it.
+class EarlierArchives {
+public:
+    using Reader = std::function<std::optional<std::string>()>;
+    explicit EarlierArchives(std::vector<Reader> readers) : readers_(std::move(readers)) {}
+
+    // The bytes that the first of them to have a resource of this name holds. A name that is a content id must be
+    // that of the bytes, so that a damaged entry is not taken.
+    std::optional<std::string> find(const std::string& name);
+
+private:
+    struct Archive {
+        std::string bytes; // The reader reads from these.
+        std::optional<ZipReader> zip;
+    };
+
+    std::vector<Reader> readers_;
+    std::vector<std::unique_ptr<Archive>> archives_; // In the order of the readers, once they have been read.
+};
+
+// A picture or sound that was to be saved but could not be found, and the place that named it.
+struct LostResource {
+    FieldPlace at;
+    std::string name;
 };
 
 // It lives for one save or one load. The notes file is one too, unscrambled.
@@ -31,11 +60,12 @@ public:
     std::optional<Picture> get_resource_picture(const FieldPlace& at) const;
     std::optional<Sound> get_resource_sound(const FieldPlace& at) const;
 
-    // A picture or sound whose file has gone is left out, keys and all, and its places are told by `lost`. Fails
-    // rather than make an archive that could not be loaded again.
-    [[nodiscard]] BoardResult save_to_zip(std::string& archive);
-    // The places of the pictures and sounds that the last `save_to_zip` left out.
-    const std::vector<FieldPlace>& lost() const { return lost_; }
+    // A picture or sound whose file has gone is taken from `earlier`, which also makes its file again; if none of
+    // them has it either, it is left out, keys and all, and its places are told by `lost`. Fails rather than make an
+    // archive that could not be loaded again.
+    [[nodiscard]] BoardResult save_to_zip(std::string& archive, EarlierArchives* earlier = nullptr);
+    // What the last `save_to_zip` left out.
+    const std::vector<LostResource>& lost() const { return lost_; }
     // Extracts the resources into `folder`.
     [[nodiscard]] BoardResult load_from_zip(std::string_view archive, const std::shared_ptr<MediaFolder>& folder);
 
@@ -49,7 +79,7 @@ private:
     const MediaFile* get_resource(const FieldPlace& at) const;
 
     std::map<std::string, MediaFile> resources_; // By their names in the archive.
-    std::vector<FieldPlace> lost_;
+    std::vector<LostResource> lost_;
     // A count is followed group by group until so many numbers have had none; from then on the groups are found in
     // one pass, and a count that no file could hold costs no more than the file's size.
     mutable int misses_left_ = 100'000;

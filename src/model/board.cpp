@@ -3,7 +3,6 @@
 #include "base/scramble.h"
 
 #include <cstdio>
-#include <set>
 
 namespace koralu {
 namespace {
@@ -26,8 +25,18 @@ BoardResult Board::save_to_file(const Path& file) {
     style->save_to_file(contents.key_file);
     progress.emit(0.7f);
 
+    std::vector<Path> saved_before{contents.filename};
+    if (!filename_().empty() && filename_() != contents.filename)
+        saved_before.push_back(filename_());
+    std::vector<EarlierArchives::Reader> readers;
+    for (const Path& saved : saved_before)
+        readers.emplace_back([saved]() -> std::optional<std::string> {
+            auto bytes = read_file(saved);
+            return bytes ? std::optional(scramble_board(std::move(*bytes))) : std::nullopt;
+        });
+    EarlierArchives earlier(std::move(readers));
     std::string archive;
-    const BoardResult packed = contents.save_to_zip(archive);
+    const BoardResult packed = contents.save_to_zip(archive, &earlier);
     lost_media_ = where_lost(contents.lost());
     if (packed != BoardResult::OK)
         return packed;
@@ -66,27 +75,29 @@ BoardResult Board::load_from_file(const Path& file) {
 
 // The page list and the pages number their groups in the order of their lists. The places are told in that order,
 // and a page's background before its cells.
-std::vector<LostMedium> Board::where_lost(const std::vector<FieldPlace>& places) const {
+std::vector<LostMedium> Board::where_lost(const std::vector<LostResource>& lost) {
     const auto& pages = page_list.pages();
     std::set<std::pair<int, int>> numbers; // Of the page and the cell, which is 0 for none.
-    for (const FieldPlace& place : places) {
+    for (const auto& [place, name] : lost) {
         int page_number = 0, cell_number = 0;
         const int found = std::sscanf(place.group.c_str(), "Page%dCell%d", &page_number, &cell_number);
-        if (found >= 1 && page_number >= 1 && page_number <= std::ssize(pages))
+        if (!named_lost_.contains(name) && found >= 1 && page_number >= 1 && page_number <= std::ssize(pages))
             numbers.emplace(page_number, found == 2 ? cell_number : 0);
     }
+    for (const LostResource& resource : lost)
+        named_lost_.insert(resource.name);
 
-    std::vector<LostMedium> lost;
+    std::vector<LostMedium> places;
     for (const auto& [page_number, cell_number] : numbers) {
         const Page& page = *pages[page_number - 1];
-        LostMedium& medium = lost.emplace_back(page.name(), std::nullopt, "");
-        if (cell_number >= 1 && cell_number <= std::ssize(page.cells())) {
-            const Cell& cell = *page.cells()[cell_number - 1];
-            medium.area = cell.area;
-            medium.caption = cell.text();
+        LostMedium& medium = places.emplace_back(page.name(), std::nullopt, "");
+        if (const auto [cell, outside_grid] = page.saved_cell(cell_number); cell) {
+            medium.area = cell->area;
+            medium.caption = cell->text();
+            medium.outside_grid = outside_grid;
         }
     }
-    return lost;
+    return places;
 }
 
 BoardResult Board::unpack(BoardBoardFile& contents) {

@@ -3,6 +3,7 @@
 
 #include "model/page-list.h"
 
+#include <set>
 #include <thread>
 
 namespace koralu {
@@ -13,6 +14,8 @@ struct LostMedium {
     // Of a cell of the page, if it was one's.
     std::optional<GridArea> area;
     std::string caption;
+    // A cell that the file placed there: it is neither shown nor reached.
+    bool outside_grid = false;
 
     bool operator==(const LostMedium&) const = default;
 };
@@ -37,10 +40,11 @@ public:
     // The page width for which the sizes in its styles are given.
     int ref_width() const { return ref_width_; }
 
-    // Whatever fails, the file that was there is left as it was. A picture or sound that has gone is left out and
-    // then named by `lost_media`.
+    // Whatever fails, the file that was there is left as it was. A picture or sound whose working copy has gone is
+    // taken from that file, or from the one that the board was last loaded from or saved to; if neither has it, it
+    // is left out and then named by `lost_media`.
     [[nodiscard]] BoardResult save_to_file(const Path& file);
-    // Of the last save, once for each place.
+    // Of the last save, once for each place: those of the pictures and sounds that no earlier save had left out.
     const std::vector<LostMedium>& lost_media() const { return lost_media_; }
     // For a new board, which is to be dropped if this fails.
     [[nodiscard]] BoardResult load_from_file(const Path& file);
@@ -49,10 +53,11 @@ private:
     BoardResult unpack(BoardBoardFile& contents);
     BoardResult now_lives_in(const Path& file);
 
-    std::vector<LostMedium> where_lost(const std::vector<FieldPlace>& places) const;
+    std::vector<LostMedium> where_lost(const std::vector<LostResource>& lost);
 
     Property<Path> filename_;
     std::vector<LostMedium> lost_media_;
+    std::set<std::string> named_lost_; // The resources that `lost_media` has named since the board was made.
     int ref_width_ = 1680;
     std::jthread freeing_keys_;
 };

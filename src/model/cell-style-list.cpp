@@ -93,9 +93,15 @@ StylePtr CellStyleList::style_from_text_content_type(std::string_view type_name)
 }
 
 StylePtr CellStyleList::resolve(const StylePtr& style) const {
+    if (!style)
+        return default_style();
     if (std::ranges::count(styles_, style) > 0)
         return style;
-    const StylePtr namesake = style ? style_from_name(style->name()) : nullptr;
+    // A deleted style that an undo has brought back is another object with the same uid.
+    const auto same = std::ranges::find(styles_, style->uid(), &CellStyle::uid);
+    if (same != styles_.end())
+        return *same;
+    const StylePtr namesake = style_from_name(style->name());
     return namesake ? namesake : default_style();
 }
 
@@ -140,10 +146,7 @@ void CellStyleList::copy_from(const UndoSource& source, bool copy_uid) {
     const auto* other = begin_copy<CellStyleList>(source, copy_uid, "CellStyleList");
     if (!other)
         return;
-    std::vector<StylePtr> styles;
-    for (const StylePtr& style : other->styles_)
-        styles.push_back(copy_of(*style, copy_uid));
-    styles_ = std::move(styles);
+    styles_ = copy_keeping(styles_, other->styles_, copy_uid);
     changed.emit();
 }
 

@@ -21,7 +21,7 @@ public:
     StylePtr style_from_command_type(std::string_view type_name) const;
     StylePtr style_from_text_content_type(std::string_view type_name) const;
 
-    // `style` itself if it is in the list, else the list's style of its name, else the default.
+    // `style` itself if it is in the list, else the list's style of its uid, else of its name, else the default.
     StylePtr resolve(const StylePtr& style) const;
 
     StylePtr add_cell_style(const std::string& name);

@@ -124,10 +124,7 @@ void PageList::copy_from(const UndoSource& source, bool copy_uid) {
     const auto* other = begin_copy<PageList>(source, copy_uid, "PageList");
     if (!other)
         return;
-    std::vector<PagePtr> copies;
-    for (const PagePtr& page : other->pages_)
-        copies.push_back(copy_of(*page, copy_uid, board_style_));
-    pages_ = std::move(copies);
+    pages_ = copy_keeping(pages_, other->pages_, copy_uid, board_style_);
     next_index_ = std::max(next_index_, other->next_index_);
     changed.emit();
 }

@@ -245,4 +245,13 @@ void Page::save_to_file(BoardBoardFile& file, const std::string& group) const {
             cell->save_to_file(file, numbered_group(group + "Cell", ++number));
 }
 
+std::pair<const Cell*, bool> Page::saved_cell(int number) const {
+    if (number >= 1 && number <= std::ssize(cells_))
+        return {cells_[number - 1].get(), false};
+    number -= std::ssize(cells_);
+    if (number >= 1 && number <= std::ssize(off_grid_))
+        return {off_grid_[number - 1].get(), true};
+    return {nullptr, false};
+}
+
 } // namespace koralu

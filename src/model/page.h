@@ -27,6 +27,8 @@ public:
     static std::shared_ptr<Page> from_file(std::shared_ptr<BoardStyle> board_style, const BoardBoardFile& file,
                                            const std::string& group);
     void save_to_file(BoardBoardFile& file, const std::string& group) const;
+    // The cell that saving numbers so, from 1, and whether it lies outside the grid; null if none does.
+    std::pair<const Cell*, bool> saved_cell(int number) const;
 
     // Jumps name a page by `index`, which stays the same when the tabs are reordered.
     int index = 0;

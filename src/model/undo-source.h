@@ -3,6 +3,8 @@
 
 #include <glib.h>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace koralu {
 
@@ -44,6 +46,30 @@ template <class T> std::shared_ptr<T> copy_of(const T& source, bool copy_uid, au
     auto copy = std::make_shared<T>(std::forward<decltype(arguments)>(arguments)...);
     copy->copy_from(source, copy_uid);
     return copy;
+}
+
+// The state of `sources` for a list that holds `live`. A live object with the uid of a source is kept and takes
+// the source's state, so that what holds it (a page on show, a cell or a snapshot of one) still holds what the list
+// has; the others are new copies.
+template <class T>
+std::vector<std::shared_ptr<T>> copy_keeping(const std::vector<std::shared_ptr<T>>& live,
+                                             const std::vector<std::shared_ptr<T>>& sources, bool copy_uid,
+                                             auto&&... arguments) {
+    std::unordered_map<unsigned, std::shared_ptr<T>> by_uid;
+    if (copy_uid)
+        for (const std::shared_ptr<T>& object : live)
+            by_uid.emplace(object->uid(), object);
+    std::vector<std::shared_ptr<T>> copies;
+    for (const std::shared_ptr<T>& source : sources) {
+        const auto same = by_uid.extract(source->uid());
+        if (same && same.mapped() != source) {
+            same.mapped()->copy_from(*source, true);
+            copies.push_back(same.mapped());
+        } else {
+            copies.push_back(copy_of(*source, copy_uid, arguments...));
+        }
+    }
+    return copies;
 }
 
 } // namespace koralu

@@ -27,12 +27,13 @@ public:
         if (!window.run_ok())
             return false;
         complete();
-        // A command that is being added is one step with its adding, which its adder records.
+        // A command or a content that is not yet the cell's is one step with its adding, which its adder records.
         if constexpr (std::derived_from<Subject, Command>) {
             if (cell_.has_command(subject_))
                 player_.add_undo_entry(_("edit command"), cell_);
         } else {
-            player_.add_undo_entry(_("edit cell content"), cell_);
+            if (cell_.text_content().get() == &subject_)
+                player_.add_undo_entry(_("edit cell content"), cell_);
         }
         copy_fields(subject_, draft);
         return true;

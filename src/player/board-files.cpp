@@ -5,6 +5,8 @@
 #include "config/settings.h"
 #include "player/stage.h"
 
+#include <ranges>
+
 namespace koralu {
 namespace {
 
@@ -15,17 +17,33 @@ std::string shown(const Path& file) {
     return string_make_valid(file.string());
 }
 
+// So that the box fits the screen, and its OK stays within reach.
+constexpr std::size_t MOST_LOST_PLACES_NAMED = 8;
+constexpr std::size_t MOST_NAME_BYTES = 60;
+
+std::string shortened(const std::string& name) {
+    return util_ellipsize_string(string_replace(name, "\n", " "), MOST_NAME_BYTES);
+}
+
 std::string lost_media_message(const std::vector<LostMedium>& lost) {
     std::string message =
-        _("The board was saved, but without the pictures or sounds that had gone from its working folder:");
-    for (const LostMedium& medium : lost) {
-        message += "\n" + medium.page + ": ";
+        _("The board was saved, but some of its pictures and sounds had been deleted from the computer while it was "
+          "open.") +
+        std::string("\n") + _("They are missing from:");
+    for (const LostMedium& medium : lost | std::views::take(MOST_LOST_PLACES_NAMED)) {
+        message += "\n" + shortened(medium.page) + ": ";
         if (!medium.area)
             message += _("background");
         else
             message += string_printf(_("row %d, column %d"), medium.area->row + 1, medium.area->col + 1);
+        if (medium.outside_grid)
+            message += std::string(", ") + _("outside the grid");
         if (!medium.caption.empty())
-            message += " (" + medium.caption + ")";
+            message += " (" + shortened(medium.caption) + ")";
+    }
+    if (lost.size() > MOST_LOST_PLACES_NAMED) {
+        const int more = int(lost.size() - MOST_LOST_PLACES_NAMED);
+        message += "\n" + string_printf(ngettext("and %d more", "and %d more", more), more);
     }
     return message;
 }

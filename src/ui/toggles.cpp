@@ -10,8 +10,17 @@ constexpr int RADIO_LABEL_X = 26;
 constexpr int CAPTION_HEIGHT = 20;
 constexpr Color UNCHECKED = Color::grey(0, 0.4);
 
+// The keyboard's ring lies just outside the toggle, round its mark and its label, so that it covers neither.
+constexpr int RING_OUTSET = 3;
+
 UiShape circle(Point center, double radius) {
     return {center.x - radius, center.y - radius, 2 * radius, 2 * radius, radius};
+}
+
+void draw_keyboard_ring(const Canvas& cr, const Gtk::Widget& toggle, int drawn_width) {
+    const double width = std::min(drawn_width, toggle.get_allocated_width()) + 2 * RING_OUTSET;
+    ui_draw_keyboard_focus(cr, toggle,
+                           {-RING_OUTSET, -RING_OUTSET, width, toggle.get_allocated_height() + 2.0 * RING_OUTSET, 5});
 }
 
 } // namespace
@@ -38,7 +47,13 @@ bool UiCheckButton::on_draw(const Canvas& cr) {
     ui_font().set_on(cr);
     ui_text_color(is_sensitive()).set_on(cr);
     show_text_at(cr, {CHECK_LABEL_X, middle + 4.5}, get_label());
+    draw_keyboard_ring(cr, *this, measure().width);
     return true;
+}
+
+void UiCheckButton::on_size_allocate(Gtk::Allocation& allocation) {
+    Gtk::CheckButton::on_size_allocate(allocation);
+    ui_widen_clip(*this, RING_OUTSET);
 }
 
 UiRadioButton::UiRadioButton(const std::string& label) {
@@ -61,7 +76,13 @@ bool UiRadioButton::on_draw(const Canvas& cr) {
     ui_text_color(is_sensitive()).set_on(cr);
     const Cairo::TextExtents ink = text_extents(cr, get_label());
     show_text_at(cr, {RADIO_LABEL_X, center.y - ink.height / 2 - ink.y_bearing}, get_label());
+    draw_keyboard_ring(cr, *this, measure().width);
     return true;
+}
+
+void UiRadioButton::on_size_allocate(Gtk::Allocation& allocation) {
+    Gtk::RadioButton::on_size_allocate(allocation);
+    ui_widen_clip(*this, RING_OUTSET);
 }
 
 template <class Toggle> UiTile<Toggle>::UiTile(Pixbuf picture, const std::string& text) : pixbuf(std::move(picture)) {
@@ -92,7 +113,13 @@ template <class Toggle> bool UiTile<Toggle>::on_draw(const Canvas& cr) {
         ui_stroke(cr, bounds.inset(1, 1), UNCHECKED, 0.5);
     if (this->has_focus())
         ui_stroke(cr, bounds.inset(3.5), UI_COLOR_FOCUS_MARK);
+    draw_keyboard_ring(cr, *this, this->get_allocated_width());
     return true;
+}
+
+template <class Toggle> void UiTile<Toggle>::on_size_allocate(Gtk::Allocation& allocation) {
+    Toggle::on_size_allocate(allocation);
+    ui_widen_clip(*this, RING_OUTSET);
 }
 
 template class UiTile<Gtk::CheckButton>;

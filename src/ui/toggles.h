@@ -15,6 +15,7 @@ public:
 protected:
     Size measure() const override;
     bool on_draw(const Canvas& cr) override;
+    void on_size_allocate(Gtk::Allocation& allocation) override;
 };
 
 class UiRadioButton : public UiMeasured<Gtk::RadioButton> {
@@ -24,6 +25,7 @@ public:
 protected:
     Size measure() const override;
     bool on_draw(const Canvas& cr) override;
+    void on_size_allocate(Gtk::Allocation& allocation) override;
 };
 
 // A picture in a frame. The button's label, if it has one, is the caption.
@@ -36,6 +38,7 @@ public:
 protected:
     Size measure() const override;
     bool on_draw(const Canvas& cr) override;
+    void on_size_allocate(Gtk::Allocation& allocation) override;
 };
 
 using UiCheckButtonImage = UiTile<Gtk::CheckButton>;

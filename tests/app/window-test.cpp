@@ -175,9 +175,11 @@ TEST_F(MainWindow, TabsFollowThePagesAndADragMakesANewHome) {
     EXPECT_TRUE(run_until([&] { return tabs() == "C Home B "; }));
     EXPECT_EQ(pages.home_page().get(), &player.page());
 
+    // The page on show stays, and its tab with it.
     player.undo.undo();
     EXPECT_EQ(tabs(), "Home C B ");
-    EXPECT_EQ(player.page().name(), "Home");
+    EXPECT_EQ(player.page().name(), "C");
+    EXPECT_EQ(find<UiNotebook>(player.window).get_current_page(), 1);
 }
 
 TEST_F(MainWindow, TheWelcomeCanBeTurnedOffByClosingIt) {

@@ -129,6 +129,23 @@ TEST_F(InsertCell, AMessageGetsTheBestSymbolAndTheGrammarOfItsStyle) {
     EXPECT_EQ(command<CmdType>().letters(), "ch");
 }
 
+TEST_F(InsertCell, TheGrammarOfAMessageIsOnlyPartOfTheStepThatInsertsIt) {
+    const auto grammar_and = [](const char* answer) {
+        return [=](Gtk::Dialog& dialog) {
+            find<UiEntry>(dialog).set_text("eat");
+            find<UiLabelButton>(dialog).clicked();
+            click(dialog, answer);
+        };
+    };
+    const auto accept = [](Gtk::Dialog& grammar) { click(grammar, "OK"); };
+    DialogAnswers answers{grammar_and("Cancel"), accept, grammar_and("OK"), accept};
+    insert("Verbs");
+    EXPECT_TRUE(place().disabled());
+    EXPECT_FALSE(player.undo.next_undo() || player.board().modified());
+    insert("Verbs");
+    EXPECT_EQ(undo_all(), Texts{"insert cell"});
+}
+
 TEST_F(InsertCell, APageAddedForAJumpStaysAndIsNotLostUnsaved) {
     const auto add_page_and = [](const char* button) {
         return [=](Gtk::Dialog& dialog) {

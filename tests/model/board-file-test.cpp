@@ -189,6 +189,57 @@ TEST_F(BoardFile, MediaThatHaveGoneAreLeftOutAndTheirPlacesNamed) {
     EXPECT_EQ(home.cell_at(1, 2)->text(), "tea");
 }
 
+TEST_F(BoardFile, MediaThatHaveGoneAreTakenFromTheFileBeingReplacedOrTheLastOneAndEachLossIsNamedOnce) {
+    Cell& tea = fill_cell(page, 1, 2, "tea");
+    tea.picture = plain_picture(0x00FF00);
+    page.bg_picture = plain_picture(0x0000FF);
+    ASSERT_TRUE(util_set_file_contents(scratch("hello.wav"), "RIFF"));
+    auto& say = dynamic_cast<FakeSay&>(*tea.commands()[0]);
+    say.sound = Sound::from_file(scratch("hello.wav"), false);
+    const auto remove_working_copies = [&] {
+        for (const Path& copy : {tea.picture()->media().file, page.bg_picture()->media().file, say.sound()->file()})
+            ASSERT_TRUE(remove_path(copy));
+    };
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+
+    for (const Path& target : {file, scratch("copy.koralu")}) {
+        remove_working_copies();
+        ASSERT_EQ(board->save_to_file(target), BoardResult::OK);
+        EXPECT_EQ(board->lost_media(), std::vector<LostMedium>{});
+        EXPECT_EQ(read_file(tea.picture()->media().file), read_file(plain_picture(0x00FF00).media().file));
+        loaded = std::make_unique<Board>();
+        ASSERT_EQ(loaded->load_from_file(target), BoardResult::OK);
+        const Page& home = *loaded->page_list.home_page();
+        EXPECT_EQ(pixel_at(home.cell_at(1, 2)->picture()->scale({4, 4}).image, 1, 1), "00FF00FF");
+        EXPECT_TRUE(home.bg_picture() && dynamic_cast<FakeSay&>(*home.cell_at(1, 2)->commands()[0]).sound());
+    }
+
+    // What no file has, or only under its id with other bytes, is named at the first save that lacks it.
+    fill_cell(page, 0, 0, "cup").picture = plain_picture(0xFF0000);
+    ASSERT_TRUE(
+        util_set_file_contents(scratch("copy.koralu"), board_bytes(SMALLEST_BOARD, "res/" + tea.picture()->id())));
+    remove_working_copies();
+    ASSERT_TRUE(remove_path(page.cell_at(0, 0)->picture()->media().file));
+    ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
+    EXPECT_EQ(board->lost_media(),
+              (std::vector<LostMedium>{
+                  {"Home", std::nullopt, ""}, {"Home", GridArea{0, 0}, "cup"}, {"Home", GridArea{1, 2}, "tea"}}));
+    ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
+    EXPECT_EQ(board->lost_media(), std::vector<LostMedium>{});
+    Cell& bread = fill_cell(page, 2, 4, "bread");
+    bread.picture = plain_picture(0xFFFF00);
+    ASSERT_TRUE(remove_path(bread.picture()->media().file));
+    ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
+    EXPECT_EQ(board->lost_media(), (std::vector<LostMedium>{{"Home", GridArea{2, 4}, "bread"}}));
+}
+
+TEST_F(BoardFile, ALostPictureOfACellOutsideTheGridIsNamedByItsOwnPlace) {
+    ASSERT_EQ(load(with("row=1\ncol=1\n", "row=5\ncol=7\npicture=a\n")), BoardResult::OK);
+    ASSERT_TRUE(remove_path(loaded->media_folder->file("a")) && remove_path(file));
+    ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+    EXPECT_EQ(loaded->lost_media(), (std::vector<LostMedium>{{"", GridArea{5, 7}, "old", true}}));
+}
+
 TEST_F(BoardFile, PicturesThatShareAnIdStayApartAndOutliveTheirBoard) {
     const auto symbol = [](const char* library, unsigned color) {
         const Path path = scratch(library) / "42";

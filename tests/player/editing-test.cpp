@@ -26,6 +26,29 @@ struct Editing : testing::Test, TestPlayer {
         player.add_undo_entry("type " + text, cell, "CellSetText");
         cell.set_fixed_text(text);
     }
+
+    // As the style editor and the cell editor record them, on the selected cell's style or another.
+    void change_styles(unsigned choice, unsigned random, std::size_t step) {
+        CellStyleList& styles = player.board().style->cell_style_list;
+        Cell& cell = *player.page().selected_cell();
+        const auto& any = styles.cell_styles()[random % styles.cell_styles().size()];
+        CellStyle& its = random % 3 > 0 && !cell.uses_custom_style() ? *cell.style() : *any;
+        const std::string name = "Style " + std::to_string(step);
+        if (choice == 26) {
+            player.add_undo_entry("cell style", cell);
+            cell.style = any;
+        } else if (choice == 27) {
+            player.add_undo_entry("add cell style", styles);
+            styles.add_cell_style(name)->copy_from(its, false);
+            styles.rename_cell_style(*styles.cell_styles().back(), name);
+        } else if (choice == 28) {
+            player.add_undo_entry("rename cell style", its);
+            styles.rename_cell_style(its, name);
+        } else {
+            player.add_undo_entry("delete cell style", {&styles, &player.board().page_list});
+            styles.delete_cell_style(its);
+        }
+    }
 };
 
 bool is_tiled(const Page& page) {
@@ -51,7 +74,7 @@ TEST_F(Editing, RandomEditsKeepTheGridWholeAndUndoAndRedoExactly) {
         for (std::size_t step = 0; step < UndoHistory::MOST_ENTRIES; ++step) {
             player.set_page(*pages.pages()[random() % pages.pages().size()]);
             Cell& cell = select(random() % player.page().n_rows(), random() % player.page().n_cols());
-            const unsigned choice = random() % 26;
+            const unsigned choice = random() % 30;
             if (choice <= unsigned(SHRINK_ROW)) {
                 apply(GridEdit(choice));
             } else if (choice <= 20) {
@@ -62,6 +85,8 @@ TEST_F(Editing, RandomEditsKeepTheGridWholeAndUndoAndRedoExactly) {
                 cell.style()->text_font_size = 10 + step;
             } else if (choice == 22) {
                 player.undo.undo();
+            } else if (choice >= 26) {
+                change_styles(choice, random(), step);
             } else {
                 player.add_undo_entry("pages", pages);
                 if (choice == 23)
@@ -141,6 +166,32 @@ TEST_F(Editing, UndoTurnsToTheChangedPageAndFindsAPageStyleThatNoPageUses) {
     undo_all();
     EXPECT_EQ(&player.page(), &other);
     EXPECT_EQ(shared.border(), border);
+}
+
+TEST_F(Editing, UndoingStyleChangesGivesEachCellItsStyleAgainAndStaysOnThePage) {
+    CellStyleList& styles = player.board().style->cell_style_list;
+    const auto animals = styles.add_cell_style("Animals");
+    player.set_page(*player.board().page_list.add_page("Zoo"));
+    const auto zoo = player.page().shared_from_this();
+    Cell& cat = put_cell(0, 0, "cat");
+    cat.style = animals;
+    type(cat, "dog");
+    player.add_undo_entry("rename cell style", *animals);
+    styles.rename_cell_style(*animals, "Pets");
+    player.add_undo_entry("add cell style", styles);
+    styles.add_cell_style("Birds");
+    player.add_undo_entry("delete cell style", {&styles, &player.board().page_list});
+    styles.delete_cell_style(*animals);
+
+    const auto style_of_cat = [&] { return zoo->cell_at(0, 0)->style(); };
+    player.undo.undo();
+    EXPECT_EQ(&player.page(), zoo.get());
+    EXPECT_EQ(style_of_cat()->name(), "Pets");
+    undo_all();
+    EXPECT_EQ(&player.page(), zoo.get());
+    EXPECT_EQ(zoo->cell_at(0, 0)->text(), "cat");
+    EXPECT_EQ(style_of_cat()->name(), "Animals");
+    EXPECT_EQ(style_of_cat(), styles.style_from_name("Animals"));
 }
 
 TEST_F(Editing, MovingAndGrowingRespectTheSpan) {

@@ -1,3 +1,4 @@
+#include "support/fake-classes.h"
 #include "support/listener.h"
 #include "support/program.h"
 
@@ -60,6 +61,61 @@ TEST(Building, ABoardMadeWithTheKeyboardIsSavedAndSpeaks) {
     xdotool(move_to(layout.box({0, 1})) + "click 1");
     xdotool(move_to(layout.box({0, 2})) + "click 1");
     EXPECT_TRUE(listener.wait_for_sound(150ms));
+}
+
+TEST(Building, UndoingARenameAndANewStyleGivesTheEditedCellItsStyleAgain) {
+    register_real_classes();
+    install(seasoned_settings());
+    xdotool("mousemove 0 0");
+    const auto board = make_board(2, 3);
+    CellStyleList& styles = board->style->cell_style_list;
+    while (styles.cell_styles().size() > 1)
+        styles.delete_cell_style(*styles.cell_styles().back());
+    const auto animals = styles.add_cell_style("Animals");
+    animals->copy_from(*styles.default_style(), false);
+    styles.rename_cell_style(*animals, "Animals");
+    animals->bg_color = Color::rgb(0xFFCC00);
+    Cell& cat = fill_cell(*board->page_list.home_page(), 0, 0, "cat");
+    cat.style = animals;
+    const Path file = scratch("pets.koralu");
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+
+    const Program program({file});
+    const std::string editor = "pets.koralu* - Tivane Koralu";
+    // The style editor's places are those of its window.
+    const auto click = [](int x, int y) {
+        xdotool(string_printf("getactivewindow mousemove --window %%1 %d %d click 1", x, y));
+    };
+    ASSERT_TRUE(program.shows_title("pets.koralu - Tivane Koralu"));
+    // Clearing the cell is an edit of it, which undoing brings back with its style.
+    xdotool("key Delete");
+    ASSERT_TRUE(program.shows_title(editor));
+    click(330, 50);
+    ASSERT_TRUE(program.shows_title("Edit style"));
+    click(105, 186);
+    click(210, 504);
+    ASSERT_TRUE(program.shows_title("Rename cell style"));
+    xdotool("key ctrl+a type Pets");
+    xdotool("key Return");
+    ASSERT_TRUE(program.shows_title("Edit style"));
+    click(44, 504);
+    ASSERT_TRUE(program.shows_title("New cell style"));
+    xdotool("type Birds");
+    xdotool("key Return");
+    ASSERT_TRUE(program.shows_title("Edit style"));
+    leave_a_shot("style-added.png");
+    xdotool("key Escape");
+    ASSERT_TRUE(program.shows_title(editor));
+    xdotool("key ctrl+z ctrl+z ctrl+z sleep 0.5 key ctrl+g");
+    ASSERT_TRUE(program.shows_title("pets.koralu - Tivane Koralu"));
+
+    Board saved;
+    ASSERT_EQ(saved.load_from_file(file), BoardResult::OK);
+    const Cell& again = *saved.page_list.home_page()->cell_at(0, 0);
+    EXPECT_EQ(again.text(), "cat");
+    EXPECT_EQ(again.style()->name(), "Animals");
+    EXPECT_FALSE(saved.style->cell_style_list.style_from_name("Pets") ||
+                 saved.style->cell_style_list.style_from_name("Birds"));
 }
 
 } // namespace

@@ -15,8 +15,9 @@ struct Damaged : testing::Test {
     }
 
     // Opens it, shows every page in the page list, plays and edits again.
-    void open(const std::string& keys) {
-        bytes = board_file_bytes(keys, red);
+    void open(const std::string& keys) { open_file(board_file_bytes(keys, red)); }
+    void open_file(const std::string& board_bytes) {
+        bytes = board_bytes;
         ASSERT_TRUE(util_set_file_contents(file, bytes));
         program.emplace(std::vector<std::string>{file});
         ASSERT_TRUE(program->shows_title(EDITOR));
@@ -38,10 +39,16 @@ struct Damaged : testing::Test {
         xdotool("key ctrl+z sleep 0.3 key ctrl+g");
         return run_until([&] { return read_file(file) != bytes; });
     }
-    static void leave_a_shot(const std::string& name) {
-        if (const char* folder = g_getenv("KORALU_SCREENSHOTS")) {
-            EXPECT_EQ(std::system(("import -window root '" + (Path(folder) / name).string() + "'").c_str()), 0);
-        }
+
+    // As the system's cleaner of old temporary files does on a device that runs for weeks.
+    static std::size_t remove_working_copies() {
+        std::size_t removed = 0;
+        for (const Path& process : list_folder(util_app_temp_filename().parent_path()))
+            if (process != util_app_temp_filename())
+                for (const Path& board : list_folder(process))
+                    for (const Path& copy : list_folder(board))
+                        removed += remove_path(copy);
+        return removed;
     }
 
     const Path file = scratch("damaged.koralu");
@@ -64,28 +71,44 @@ TEST_F(Damaged, EachBoardOpensShowsItsPagesAndSaves) {
     }
 }
 
-// As the system's cleaner of old temporary files does on a device that runs for weeks.
-TEST_F(Damaged, ABoardWhosePictureHasGoneIsSavedWithoutItAndTheCellIsNamed) {
+TEST_F(Damaged, APictureWhoseWorkingCopyHasGoneIsSavedFromTheFileItReplaces) {
     open(WHOLE_BOARD);
-    std::size_t removed = 0;
-    for (const Path& process : list_folder(util_app_temp_filename().parent_path()))
-        for (const Path& board : list_folder(process))
-            if (process != util_app_temp_filename() && file_exists(board / "red") && remove_path(board / "red"))
-                ++removed;
-    ASSERT_GT(removed, 0u);
-
+    ASSERT_GT(remove_working_copies(), 0u);
     ASSERT_TRUE(saves());
-    ASSERT_TRUE(program->shows_windows(2));
-    leave_a_shot("saved-without-a-lost-picture.png");
-    xdotool("key Return");
-    EXPECT_TRUE(program->shows_title(EDITOR));
+    EXPECT_TRUE(program->shows_windows(1)) << "Nothing was lost to tell.";
 
     Board saved;
     ASSERT_EQ(saved.load_from_file(file), BoardResult::OK);
     const Page& home = *saved.page_list.home_page();
-    EXPECT_FALSE(home.cell_at(0, 0)->picture());
+    ASSERT_TRUE(home.cell_at(0, 0)->picture());
+    EXPECT_EQ(read_file(home.cell_at(0, 0)->picture()->media().file), red);
     EXPECT_EQ(texts_of(home), "hello@00 bye@11 ");
-    EXPECT_EQ(saved.page_list.pages().size(), 2u);
+}
+
+TEST_F(Damaged, PicturesThatNoFileHoldsAreNamedOnceInABoxThatFitsTheScreen) {
+    const auto board = make_board(8, 10);
+    for (unsigned place = 0; place < 80; ++place)
+        fill_cell(*board->page_list.home_page(), place / 10, place % 10, "word " + std::to_string(place)).picture =
+            plain_picture(0x030201 * place);
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    open_file(read_file(file).value());
+    ASSERT_GE(remove_working_copies(), 80u);
+    ASSERT_TRUE(remove_path(file));
+
+    ASSERT_TRUE(saves());
+    ASSERT_TRUE(program->shows_windows(2));
+    leave_a_shot("saved-without-80-lost-pictures.png");
+    std::string box;
+    Glib::spawn_command_line_sync("xdotool getactivewindow getwindowgeometry --shell", &box);
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(box.c_str(), "WINDOW=%*d\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &width, &height), 4);
+    EXPECT_TRUE(y >= 0 && y + height <= screen_size().height) << box;
+    // OK lies at the bottom right, and a touch there closes the box.
+    xdotool(string_printf("mousemove %d %d click 1", x + width - 60, y + height - 30));
+    EXPECT_TRUE(program->shows_title(EDITOR));
+
+    ASSERT_TRUE(saves());
+    EXPECT_TRUE(program->shows_windows(1)) << "The same pictures are named only once.";
 }
 
 } // namespace

@@ -211,6 +211,13 @@ inline std::optional<int> find_color(const Rect& area, unsigned rrggbb) {
     return run_until([&] { return find_color(area, rrggbb).has_value(); });
 }
 
+// With KORALU_SCREENSHOTS set to a folder, the whole screen goes there under this name.
+inline void leave_a_shot(const std::string& name) {
+    if (const char* folder = g_getenv("KORALU_SCREENSHOTS")) {
+        EXPECT_EQ(std::system(("import -window root '" + (Path(folder) / name).string() + "'").c_str()), 0);
+    }
+}
+
 // The screen's bottom left corner, which only a full-screen page reaches, and where it shows its background.
 inline Rect page_corner() {
     return {2, screen_size().height - 4, 2, 2};

@@ -121,9 +121,10 @@ inline Image screenshot(Gtk::Widget& window, const std::string& name) {
 }
 
 // The widget where it is on the screen.
-inline Image picture_of(Gtk::Widget& widget) {
+// With `whole`, also what it draws beyond its allocation, such as a shadow or a focus ring.
+inline Image picture_of(Gtk::Widget& widget, bool whole = false) {
     run_for(100ms);
-    const Gtk::Allocation area = widget.get_allocation();
+    const Gtk::Allocation area = whole ? widget.get_clip() : widget.get_allocation();
     const bool own_window = widget.get_has_window();
     return image_from_pixbuf(Gdk::Pixbuf::create(widget.get_window(), own_window ? 0 : area.get_x(),
                                                  own_window ? 0 : area.get_y(), area.get_width(), area.get_height()));

@@ -93,9 +93,9 @@ protected:
     // How much of the widget's outline plainly changes when the keyboard comes to it: at least its whole edge.
     int shows_focus(Gtk::Widget& widget, Gtk::Widget& elsewhere) {
         elsewhere.grab_focus();
-        const Image before = picture_of(widget);
+        const Image before = picture_of(widget, true);
         widget.grab_focus();
-        const Image after = picture_of(widget);
+        const Image after = picture_of(widget, true);
         return plainly_changed(before, after) - (widget.get_width() + widget.get_height());
     }
 
@@ -186,7 +186,7 @@ TEST_F(Widgets, WorkByKeyboard) {
 TEST_F(Widgets, ShowWhereTheKeyboardIsOnEveryControlThatTakesIt) {
     Gtk::Widget& elsewhere = find(window, "Hint");
     window.set_focus_visible(true);
-    for (const char* name : {"Raised", "Wider than was asked", "Flat", "Record", "Link"})
+    for (const char* name : {"Raised", "Wider than was asked", "Flat", "Record", "Link", "Automatic", "Two", "Direct"})
         EXPECT_GT(shows_focus(find(window, name), elsewhere), 0) << name;
     EXPECT_GT(shows_focus(find<UiComboBox>(window), elsewhere), 0) << "combo box";
     EXPECT_GT(shows_focus(list, elsewhere), 0) << "list row";

@@ -7,7 +7,7 @@ namespace koralu {
 
 // Each completes a cell of the catalogue, which has its style and its command already. False if the user cancelled.
 
-// The grammar dialog records its undo entry for `place`, where the cell is to go.
+// The grammar is the draft's, and so part of the one step that inserting it records.
 bool dlg_insert_cell_say(Player& player, Gtk::Window* parent, Cell& draft, Cell& place);
 bool dlg_insert_cell_type(Player& player, Gtk::Window* parent, Cell& draft);
 // A page that is added here stays, whatever the answer.
