@@ -274,16 +274,24 @@ TEST_F(PreferencesDialog, TheSwitchBoxSaysWhenItMayNotBeUsedAndHowToAllowIt) {
     })});
 }
 
-// Its buttons stay where the finger or the pointer left them.
-TEST_F(PreferencesDialog, KeepsItsWidthInEveryAccessMode) {
-    run({on_page("Access", [&](Gtk::Dialog& dialog) {
-        const int width = dialog.get_width();
-        for (const char* mode : {"Scanning", "Navigation", "Direct selection"}) {
-            click(dialog, mode);
+// Its buttons stay where the finger or the pointer left them. Each mode shows other rows, whose labels are longer in
+// some languages than in others.
+TEST_F(PreferencesDialog, KeepsItsWidthInEveryAccessModeAndLanguage) {
+    const Finally restore([] { i18n_apply_language(I18nLang::EN); });
+    for (const auto& language : enum_rows<I18nLang>()) {
+        i18n_apply_language(language.value);
+        run({[&](Gtk::Dialog& dialog) {
             run_for(50ms);
-            EXPECT_EQ(dialog.get_width(), width) << mode;
-        }
-    })});
+            const int width = dialog.get_width();
+            test::choose(dialog, _("Access"));
+            for (const char* mode : {N_("Scanning"), N_("Navigation"), N_("Direct selection")}) {
+                click(dialog, _(mode));
+                run_for(50ms);
+                EXPECT_EQ(dialog.get_width(), width) << language.code << ", " << mode;
+            }
+            click(dialog, _("Cancel"));
+        }});
+    }
 }
 
 TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {

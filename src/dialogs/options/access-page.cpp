@@ -66,6 +66,22 @@ void fill_devices(const UiForm& section, Preferences& draft, Player& player) {
     fill_ubrix_tab(tab(_("Ubrix"), 10, SCANNING, NAVIGATION), draft, player.ubrix);
 }
 
+// Each mode shows other tabs and rows, and some languages need more room for one than for the others. The page takes
+// the width of the widest before the dialog first shows, so that choosing a mode moves neither the dialog's edges nor
+// its buttons.
+void keep_widest_mode(Gtk::Widget& page, Property<PreferencesAccessMode>& mode) {
+    const PreferencesAccessMode chosen = mode;
+    int widest = 0;
+    for (const auto& row : enum_rows<PreferencesAccessMode>()) {
+        mode = row.value;
+        int least = 0, natural = 0;
+        page.get_preferred_width(least, natural);
+        widest = std::max(widest, natural);
+    }
+    mode = chosen;
+    page.set_size_request(widest, -1);
+}
+
 } // namespace
 
 void fill_access_page(const UiForm& page, Preferences& draft, Player& player) {
@@ -82,6 +98,7 @@ void fill_access_page(const UiForm& page, Preferences& draft, Player& player) {
         .margins({.left = 20})
         .sensitive_when(!ui_is(draft.access_debounce, PreferencesDebounce::NO));
     options.check(_("Do not activate another cell while Koralu is speaking"), draft.access_disable_while_speaking);
+    keep_widest_mode(*page, draft.access_mode);
 }
 
 } // namespace koralu
