@@ -119,6 +119,75 @@ def translate_words_by_mode(debian, mode, words):
     return translations[: len(words)] if len(translations) >= len(words) else [""] * len(words)
 
 
+def po_translations(path):
+    """The translations of a message catalogue, less those marked as doubtful."""
+    translations, doubtful, current = [], False, None
+    for line in read(path).splitlines():
+        if line.startswith("#,"):
+            doubtful = "fuzzy" in line
+        elif line.startswith("msgstr"):
+            current = None if doubtful else []
+            if current is not None:
+                translations.append(current)
+            doubtful = False
+            line = line.partition(" ")[2]
+        elif not line.startswith('"'):
+            current = None
+        if current is not None and line.startswith('"'):
+            current.append(line[1:-1].replace('\\"', '"').replace("\\n", "\n"))
+    return ["".join(parts) for parts in translations if parts]
+
+
+def qm_translations(path):
+    """The translations of a compiled catalogue of Qt's: in its block of messages, each translation is tagged 3 and
+    written in UTF-16, big end first, after its length."""
+    data = Path(path).read_bytes()
+    translations, place = [], 16
+    while place + 5 <= len(data):
+        tag, length = data[place], int.from_bytes(data[place + 1: place + 5], "big")
+        block, place = data[place + 5: place + 5 + length], place + 5 + length
+        at = 0
+        while tag == 0x69 and at < len(block):
+            field, at = block[at], at + 1
+            if field == 5:
+                at += 4
+            elif field in (3, 6, 7, 8):
+                size, at = int.from_bytes(block[at: at + 4], "big"), at + 4
+                if size != 0xFFFFFFFF:
+                    if field == 3:
+                        translations.append(block[at: at + size].decode("utf-16-be", errors="replace"))
+                    at += size
+            elif field != 1:
+                break
+    return translations
+
+
+SENTENCE = re.compile(r"[.!?]\s*$")
+
+
+def addressed_sentences(messages):
+    """The whole sentences among a game's messages, which speak to its player, without their markup; names, labels and
+    titles are left out."""
+    kept = []
+    for message in messages:
+        message = re.sub(r"<[^>]+>|&\w+;|%\w+", " ", message).replace("|", " ")
+        for line in message.split("\n"):
+            line = line.lstrip("-#!\"").strip()
+            if SENTENCE.search(line) and len(WORD.findall(line)) >= 3:
+                kept.append(line)
+    return "\n".join(kept)
+
+
+def basque_games(debian):
+    """What two games for children say to their players in Basque: the story and the hints of a platform game, and the
+    instructions and sentences of a set of learning games. Basque has no text of conversation in reach that is nearer
+    to it."""
+    catalogues = sorted((debian / "games/supertux2").rglob("eu.po"))
+    messages = [message for path in catalogues for message in po_translations(path)]
+    messages += qm_translations(debian / "gcompris-qt/translations/gcompris_eu.qm")
+    return addressed_sentences(messages)
+
+
 HELD_OUT = ["conversation", "written"]
 
 
@@ -131,6 +200,8 @@ def held_out(debian, language, kind):
             return sayings(debian, language)
         if language in PAIRS:
             return translate(debian, language, sayings(debian, "es"))
+        if language == "eu":
+            return basque_games(debian)
         return None
     if language in TRAINING_TEXTS:
         return training_text(debian, language)
