@@ -56,8 +56,12 @@ def tokens(text):
     return WORD.findall(unicodedata.normalize("NFKC", text).casefold())
 
 
+# The letters that the search's ASCII alternates spell out rather than strip: "cœur" is also found as "coeur".
+LIGATURES = str.maketrans({"œ": "oe", "æ": "ae", "ß": "ss"})
+
+
 def ascii_form(token):
-    return unicodedata.normalize("NFKD", token).encode("ascii", "ignore").decode()
+    return unicodedata.normalize("NFKD", token.translate(LIGATURES)).encode("ascii", "ignore").decode()
 
 
 def read_library(metadata):
