@@ -96,7 +96,10 @@ TEST_F(Package, PassesLintianAndCreditsEachWorkOfOthersThatItInstalls) {
                      Glib::SPAWN_SEARCH_PATH, {}, &report, &errors, &status);
     EXPECT_TRUE(g_spawn_check_wait_status(status, nullptr)) << report << errors;
     EXPECT_THAT(report, testing::Not(testing::HasSubstr("unused-override")));
+#ifdef __OPTIMIZE__
+    // The optimised program is the one that is passed on, and only it is hardened.
     EXPECT_THAT(report, testing::Not(testing::HasSubstr("hardening-")));
+#endif
 
     bool reason = false;
     for (const std::string& line : string_split(*read_file(root / "usr/share/lintian/overrides/koralu"), '\n')) {
