@@ -4,16 +4,24 @@ set(KORALU_DATA_DIR ${PROJECT_BINARY_DIR}/share/koralu)
 set(KORALU_RES_DIR ${PROJECT_BINARY_DIR}/res)
 set(KORALU_TOOLS ${PROJECT_SOURCE_DIR}/tools)
 set(KORALU_PYTHON /usr/bin/python3)
+# Packages that only score the word lists, under terms that no shipped list may take on, are unpacked here, apart from
+# those that the lists are made from.
+set(KORALU_SCORING_PACKAGES ${PROJECT_BINARY_DIR}/scoring-packages)
 file(MAKE_DIRECTORY ${KORALU_DATA_DIR} ${KORALU_RES_DIR})
 
 add_custom_target(data ALL)
 
-# koralu_unpack(<variable> <package>...)
-# Unpacks Debian packages that are wanted only for their files, and names the folder that stands for their "/".
+# koralu_unpack(<variable> [INTO <folder>] <package>...)
+# Unpacks Debian packages that are wanted only for their files, into build/packages unless another folder is given, and
+# names the folder that stands for their "/".
 function(koralu_unpack variable)
+    cmake_parse_arguments(arg "" "INTO" "" ${ARGN})
     set(folder ${PROJECT_BINARY_DIR}/packages)
+    if(arg_INTO)
+        set(folder ${arg_INTO})
+    endif()
     file(MAKE_DIRECTORY ${folder})
-    foreach(package IN LISTS ARGN)
+    foreach(package IN LISTS arg_UNPARSED_ARGUMENTS)
         if(NOT EXISTS ${folder}/${package}.unpacked)
             message(STATUS "Unpacking ${package}")
             execute_process(COMMAND apt-get -qq -o APT::Sandbox::User=root -o Acquire::Retries=3 download ${package}
