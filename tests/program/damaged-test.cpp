@@ -134,13 +134,15 @@ TEST_F(Damaged, SoundsThatNoFileHoldsAreNamedOnceInABoxThatFitsTheScreen) {
     EXPECT_TRUE(program->shows_windows(1)) << "The same sounds are named only once.";
 }
 
-// Cleaners of old temporary files take the working copies, the stick is pulled out, and it comes back empty.
+// Cleaners of old temporary files take the working copies, the stick is pulled out, and it comes back empty. The
+// picture of a page that was never shown is lost with the sound.
 TEST_F(Damaged, WhatASaveThatFailedLostIsToldByTheNextSaveThatWrites) {
+    const std::string with_sound = string_replace(
+        WHOLE_BOARD, "command=CmdSay\n", "command=CmdSay\nuse_sound=true\nsound=hello\nsound_src_filename=hello.wav\n");
     ZipWriter zip;
-    zip.add_file("board",
-                 string_replace(WHOLE_BOARD, "command=CmdSay\n",
-                                "command=CmdSay\nuse_sound=true\nsound=hello\nsound_src_filename=hello.wav\n"));
+    zip.add_file("board", string_replace(with_sound, "text=apple\n", "text=apple\npicture=green\n"));
     zip.add_file("res/red", red);
+    zip.add_file("res/green", read_file(plain_picture(0x00FF00).media().file).value());
     zip.add_file("res/hello", "RIFF");
     start(scramble_board(zip.to_bytes().value()));
     ASSERT_GT(remove_working_copies(), 0u);
@@ -154,8 +156,8 @@ TEST_F(Damaged, WhatASaveThatFailedLostIsToldByTheNextSaveThatWrites) {
     ASSERT_TRUE(make_folder(file.parent_path()));
     xdotool("key ctrl+g");
     ASSERT_TRUE(run_until([&] { return file_exists(file); }));
-    ASSERT_TRUE(program->shows_windows(2)) << "The lost sound is told.";
-    leave_a_shot("saved-without-a-lost-sound.png");
+    ASSERT_TRUE(program->shows_windows(2)) << "What was lost is told.";
+    leave_a_shot("saved-without-a-lost-sound-and-picture.png");
     xdotool("key Return");
     EXPECT_TRUE(program->shows_title(EDITOR));
 
@@ -164,6 +166,7 @@ TEST_F(Damaged, WhatASaveThatFailedLostIsToldByTheNextSaveThatWrites) {
     ASSERT_TRUE(hello.picture()) << "The picture on show is kept.";
     EXPECT_EQ(pixel_at(hello.picture()->scale({4, 4}).image, 1, 1), "FF0000FF");
     EXPECT_FALSE(dynamic_cast<const CmdSay&>(*hello.commands().at(0)).sound());
+    EXPECT_FALSE(page_of(*board, 2).cell_at(0, 0)->picture());
 }
 
 TEST_F(Damaged, APictureOnShowThatNoFileHoldsIsSavedAsItIsShown) {
