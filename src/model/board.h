@@ -45,7 +45,8 @@ public:
 
     // Whatever fails, the file that was there is left as it was, and so is what `lost_media` will name. A picture or
     // sound whose working copy has gone is found as `MissingMedia` says, in that file and in the one that the board
-    // was last loaded from or saved to; one that is not found is left out and then named by `lost_media`.
+    // was last loaded from or saved to; one that is not found is left out and then named by `lost_media`. Main thread
+    // only, since a picture may be taken from what is on show.
     [[nodiscard]] BoardResult save_to_file(const Path& file);
     // Of the last save that wrote its file, once for each place: those of the pictures and sounds that no save before
     // it had left out.
