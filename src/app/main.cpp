@@ -32,7 +32,7 @@ void use_own_vlc_plugins() {
         g_setenv("VLC_PLUGIN_PATH", own.c_str(), true);
 }
 
-// GTK's X11 backend would load the whole GL stack to choose its visuals, some 30 MiB, though nothing here draws with
+// GTK's X11 backend would load the whole GL stack to choose its visuals, over 30 MiB, though nothing here draws with
 // GL. GTK reads the variable when it parses its options. A value that the user set stands, and the programs that we
 // start get the environment as it was.
 void keep_gl_out() {

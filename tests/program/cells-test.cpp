@@ -154,7 +154,7 @@ printf '[%s]' "$@" "${GDK_GL-}" > "$0.new" && mv "$0.new" "$(dirname "$0")/argum
 
     click_cells({"open"});
     EXPECT_TRUE(wait_for_color(page_corner(), 0x102030));
-    // Nothing that it did needs GL, whose libraries would cost it some 30 MiB.
+    // Nothing that it did needs GL, whose libraries would cost it over 30 MiB.
     const std::string maps = read_file("/proc/" + program->id() + "/maps").value_or("");
     EXPECT_FALSE(maps.empty() || maps.find("/libGL") != std::string::npos);
 }
