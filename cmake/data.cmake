@@ -4,6 +4,9 @@ set(KORALU_DATA_DIR ${PROJECT_BINARY_DIR}/share/koralu)
 set(KORALU_RES_DIR ${PROJECT_BINARY_DIR}/res)
 set(KORALU_TOOLS ${PROJECT_SOURCE_DIR}/tools)
 set(KORALU_PYTHON /usr/bin/python3)
+# Packages that only score the word lists, under terms that no shipped list may take on, are unpacked here, apart from
+# those that the lists are made from.
+set(KORALU_SCORING_PACKAGES ${PROJECT_BINARY_DIR}/scoring-packages)
 file(MAKE_DIRECTORY ${KORALU_DATA_DIR} ${KORALU_RES_DIR})
 
 add_custom_target(data ALL)
@@ -11,12 +14,16 @@ add_custom_target(data ALL)
 # The versions of the Debian packages, pinned so that one source always gives the same data.
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/debian-packages.txt KORALU_DEBIAN_PINS REGEX "^[^#]")
 
-# koralu_unpack(<variable> FEEDS|MEASURES <what> <package>...)
-# Unpacks Debian packages that are wanted only for their files, at their pinned versions, and names the folder that
-# stands for their "/". What the packages give is recorded: FEEDS what is installed, MEASURES what only scores.
+# koralu_unpack(<variable> [INTO <folder>] FEEDS|MEASURES <what> <package>...)
+# Unpacks Debian packages that are wanted only for their files, at their pinned versions, into build/packages unless
+# another folder is given, and names the folder that stands for their "/". What the packages give is recorded: FEEDS
+# what is installed, MEASURES what only scores.
 function(koralu_unpack variable)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FEEDS;MEASURES" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "INTO;FEEDS;MEASURES" "")
     set(folder ${PROJECT_BINARY_DIR}/packages)
+    if(arg_INTO)
+        set(folder ${arg_INTO})
+    endif()
     file(MAKE_DIRECTORY ${folder})
     foreach(package IN LISTS arg_UNPARSED_ARGUMENTS)
         set(version "")

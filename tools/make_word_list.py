@@ -8,10 +8,13 @@ of middling rank, and the spelling dictionaries fill the list up.
 """
 
 import argparse
+import atexit
 import functools
 import itertools
 import json
+import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -392,13 +395,32 @@ def ranked_words(debian, npm, language, everyday, own):
     return weights, weight, fill
 
 
+def recording_reads(record):
+    """Writes to the record, when the tool ends, every file and folder that it opened and every command that it ran,
+    one a line, so that what a list is made from can be checked. The commands name the files that they read."""
+    read = set()
+
+    def hook(event, args):
+        if event in ("open", "os.listdir", "os.scandir") and isinstance(args[0], (str, bytes, os.PathLike)):
+            read.add(os.path.realpath(os.fsdecode(args[0])))
+        elif event == "subprocess.Popen":
+            command = args[1]
+            read.add(command if isinstance(command, str) else shlex.join(map(os.fsdecode, command)))
+
+    sys.addaudithook(hook)
+    atexit.register(lambda: record.write_text("".join(f"{line}\n" for line in sorted(read)), encoding="utf-8"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("everyday", type=Path, help="our own words, in a file named after the language's code")
     parser.add_argument("packages", type=Path, help="the folder into which the Debian packages are unpacked")
     parser.add_argument("npm", type=Path, help="the folder into which the npm packages are unpacked")
     parser.add_argument("output", type=Path)
+    parser.add_argument("--record", type=Path, help="a file to list what the tool read in")
     args = parser.parse_args()
+    if args.record:
+        recording_reads(args.record)
 
     language = args.everyday.stem
     everyday = everyday_words(args.everyday)

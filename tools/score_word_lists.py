@@ -27,16 +27,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("program", type=Path, help="score-predictions")
     parser.add_argument("packages", type=Path, help="the folder into which the Debian packages are unpacked")
+    parser.add_argument("pairs", type=Path, help="the folder into which the translator's scoring pairs are unpacked")
     parser.add_argument("texts", type=Path, help="a folder for the texts, one word a line")
     parser.add_argument("lists", type=Path, nargs="+", help="folders of word lists, named by the languages' codes")
     args = parser.parse_args()
 
-    debian = args.packages / "usr/share"
+    debian, pairs = args.packages / "usr/share", args.pairs / "usr/share"
     args.texts.mkdir(parents=True, exist_ok=True)
     print(f"{'':5}{'text':14}{'words':>8}{'limit':>7}  " + "".join(f"{folder.name:>12}" for folder in args.lists))
     for language in LANGUAGES:
         for kind in HELD_OUT:
-            text = held_out(debian, language, kind)
+            text = held_out(debian, pairs, language, kind)
             if text is None:
                 continue
             text_file = args.texts / f"{language}-{kind}.txt"

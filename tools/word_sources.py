@@ -91,14 +91,15 @@ def sayings(debian, language):
     return "\n".join(signed.sub("", read(path)).replace("\n%\n", "\n\n") for path in files)
 
 
-# The translator's pairs that carry the Spanish sayings into a neighbour, to score its list on. No list is made with
-# them: their Spanish and Galician data are under the GPL, version 2 only.
-PAIRS = {"gl": ("apertium-es-gl", "es-gl"), "ca": ("apertium-spa-cat", "spa-cat")}
+# The modes of the translator's pairs that carry the Spanish sayings into a neighbour, to score its list on. No list is
+# made with them: their Spanish and Galician data are under the GPL, version 2 only, and they are unpacked apart.
+PAIRS = {"gl": "es-gl", "ca": "spa-cat"}
 
 
-def translate(debian, language, text):
-    """The text in the language, as the translator writes it, less the words that it does not know."""
-    return translate_by_mode(debian, PAIRS[language][1], text)
+def translate(pairs, language, text):
+    """The text in the language, as the translator writes it with the pairs unpacked under the folder that stands for
+    their "/usr/share", less the words that it does not know."""
+    return translate_by_mode(pairs, PAIRS[language], text)
 
 
 def translate_by_mode(debian, mode, text):
@@ -191,15 +192,16 @@ def basque_games(debian):
 HELD_OUT = ["conversation", "written"]
 
 
-def held_out(debian, language, kind):
-    """The text that a language's list is scored on, which none of the lists is made from, or None."""
+def held_out(debian, pairs, language, kind):
+    """The text that a language's list is scored on, which none of the lists is made from, or None. The pairs that
+    translate sayings are under their own "/usr/share"."""
     if kind == "conversation":
         if language == "ru":
             return halves(sayings(debian, language))[1]
         if language in SAYINGS:
             return sayings(debian, language)
         if language in PAIRS:
-            return translate(debian, language, sayings(debian, "es"))
+            return translate(pairs, language, sayings(debian, "es"))
         if language == "eu":
             return basque_games(debian)
         return None

@@ -32,6 +32,13 @@ void use_own_vlc_plugins() {
         g_setenv("VLC_PLUGIN_PATH", own.c_str(), true);
 }
 
+// GTK's X11 backend would load the whole GL stack to choose its visuals, over 30 MiB, though nothing here draws with
+// GL. GTK reads the variable when it parses its options. A value that the user set stands, and the programs that we
+// start get the environment as it was.
+void keep_gl_out() {
+    g_setenv("GDK_GL", "disable", false);
+}
+
 int show_crash_notice() {
     const Gtk::Main gtk(nullptr, nullptr);
     load_settings();
@@ -74,6 +81,7 @@ int communicate(int argc, char** argv) {
 } // namespace koralu
 
 int main(int argc, char** argv) {
+    koralu::keep_gl_out();
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--build-symbol-libs")
         return koralu::build_symbol_libs();

@@ -1,15 +1,11 @@
 #include "app/online.h"
 
-#include "base/paths.h"
-#include "base/text.h"
 #include "config/settings.h"
 #include "dialogs/update/update-dialog.h"
 #include "player/player.h"
-#include "ui/message-dialog.h"
-#include "ui/packing.h"
+#include "player/web-links.h"
 #include "ui/window.h"
 #include "update/update.h"
-#include "update/web-pages.h"
 #include "view/access/access.h"
 
 namespace koralu {
@@ -19,14 +15,14 @@ constexpr std::pair<Action, WebPage> WEB_ACTIONS[] = {
     {Action::COMMUNITY, WebPage::COMMUNITY},
     {Action::GET_SYMBOLS, WebPage::SYMBOLS},
     {Action::SHARE_BOARD, WebPage::SHARING},
+    {Action::USER_MANUAL, WebPage::MANUAL},
 };
 
 } // namespace
 
 Online::Online(Player& player, Actions& actions) : player_(player), pause_(player.clock) {
     for (const auto& [action, page] : WEB_ACTIONS)
-        actions.on(action, [this, page = page] { open_web_page(page, player_.settings); });
-    actions.on(Action::USER_MANUAL, [this] { visit_user_manual(); });
+        actions.on(action, [this, page = page] { visit_web_page(player_, page); });
     actions.on(Action::UPDATE, [this] { dlg_update_run(player_, player_.window, DlgUpdateMode::CHECK_NOW); });
 
     const auto update_updates_icon = [&] { actions[Action::UPDATE].visible = player.settings.updates_available(); };
@@ -36,18 +32,6 @@ Online::Online(Player& player, Actions& actions) : player_(player), pause_(playe
         if (dialog_waits_)
             show_later();
     });
-}
-
-// A carer who looks for help and sees nothing happen is told where the manual lies, to open it by hand.
-void Online::visit_user_manual() {
-    if (open_web_page(WebPage::MANUAL, player_.settings))
-        return;
-    // Over the box that offered the manual, which holds the grab.
-    GtkWidget* grab = gtk_grab_get_current();
-    Gtk::Window* over = grab ? ui_window_of(*Glib::wrap(grab)) : &player_.window;
-    ui_tell(over, _("No web browser could open the user manual."),
-            {.secondary = string_printf(_("You can open its file in a web browser yourself: %s"),
-                                        util_data_filename("manual/index.html").c_str())});
 }
 
 void Online::greet_on_first_run() {

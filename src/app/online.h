@@ -17,7 +17,6 @@ public:
     void start();
 
 private:
-    void visit_user_manual();
     void show_later();
     void show_what_is_due();
 

@@ -134,6 +134,14 @@ std::optional<std::string> read_file(const Path& path) {
     }
 }
 
+std::optional<FileStamp> file_stamp(const Path& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{status.st_dev, status.st_ino, std::uint64_t(status.st_size), status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec};
+}
+
 namespace {
 
 constexpr std::string_view DRAFT_PREFIX = ".koralu-";

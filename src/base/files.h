@@ -1,6 +1,7 @@
 // Reading and writing whole files, and the one check for a name that becomes a path.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,6 +34,16 @@ void util_empty_dir(const Path& folder, bool recursive);
 
 // Nothing for anything but a regular file that can be read to its end.
 std::optional<std::string> read_file(const Path& path);
+
+// What tells one version of a file from another: a file written over it, or put in its place, has another.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified_seconds = 0, modified_nanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+// Of the file that a link leads to. Nothing if there is none.
+std::optional<FileStamp> file_stamp(const Path& path);
 
 enum class FileAccess { USUAL, PRIVATE };
 enum class WriteResult { WRITTEN, CANNOT_WRITE, CANNOT_REPLACE };

@@ -3,6 +3,7 @@
 #include "bar/bar.h"
 #include "pickers/settings-dialog.h"
 #include "player/lintor.h"
+#include "player/web-links.h"
 #include "ui/window.h"
 
 namespace koralu {
@@ -47,7 +48,7 @@ void dlg_lintor(Player& player) {
     UiDialog dialog(&player.window, "Koralu", UiDialogDecorationType::MINIMAL);
     dialog.content.row().image(util_try_data_pixbuf("icons/koralu_logo.png"));
     dialog.content.label(_("This command requires the Lintor app to work"));
-    dialog.content.link(_("More information"), lintor_visit_page);
+    dialog.content.link(_("More information"), [&player] { visit_web_page(player, WebPage::COMPANION); });
     player.run_box(dialog);
 }
 

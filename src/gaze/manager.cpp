@@ -51,7 +51,7 @@ std::string GazeManager::state_string() {
     };
     switch (state) {
         using enum GazeManagerState;
-    case STOPPED: return _("Gaze control is stoppped.");
+    case STOPPED: return _("Gaze control is stopped.");
     case STARTING: return _("Starting the eye tracker's server.");
     case CONNECTING: return _("Connecting to the eye tracker's server.");
     case RUNNING: return missing_software_.empty() ? describe(tracker().state) : missing_software_;

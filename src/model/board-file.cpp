@@ -1,6 +1,7 @@
 #include "model/board-file.h"
 
 #include "base/parallel.h"
+#include "model/scaled-picture.h"
 
 #include <thread>
 
@@ -25,12 +26,33 @@ bool is_content_id(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> EarlierArchives::find(const std::string& name) {
+std::optional<MissingMedia::Found> MissingMedia::find(const MediaFile& media, MediaKind kind) {
+    const std::string& name = media.id;
+    // Any board may give a picture of its own a name that is no content id, so such a name is taken only from where
+    // it comes from, or from this board's own file.
+    if (kind == MediaKind::PICTURE && !is_content_id(name))
+        if (auto bytes = Picture::installed_bytes(name))
+            return Found{name, std::move(*bytes)};
+    if (auto bytes = in_earlier(name))
+        return Found{name, std::move(*bytes)};
+    if (kind == MediaKind::PICTURE)
+        if (const Image kept = kept_scaling_of(media.file))
+            if (auto png = encode_png(pixbuf_from_image(kept)))
+                return Found{content_id(*png), std::move(*png)};
+    return std::nullopt;
+}
+
+std::optional<std::string> MissingMedia::in_earlier(const std::string& name) {
     const std::string entry_name = std::string(RESOURCE_PREFIX) + name;
-    for (std::size_t i = 0; i < readers_.size(); ++i) {
-        if (i == archives_.size()) {
-            auto& archive = *archives_.emplace_back(std::make_unique<Archive>());
-            if (auto bytes = readers_[i]()) {
+    const bool checkable = is_content_id(name);
+    for (std::size_t i = 0; i < earlier_.size(); ++i) {
+        if (!checkable && !earlier_[i].ours)
+            continue;
+        while (archives_.size() <= i)
+            archives_.emplace_back();
+        if (!archives_[i]) {
+            auto& archive = *(archives_[i] = std::make_unique<Archive>());
+            if (auto bytes = earlier_[i].read()) {
                 archive.bytes = std::move(*bytes);
                 archive.zip = ZipReader::open(archive.bytes);
             }
@@ -40,7 +62,7 @@ std::optional<std::string> EarlierArchives::find(const std::string& name) {
         if (!entry || entry->size > most_resource_bytes(archive.bytes.size()))
             continue;
         auto bytes = archive.zip->read(*entry);
-        if (bytes && (!is_content_id(name) || content_id(*bytes) == name))
+        if (bytes && (!checkable || content_id(*bytes) == name))
             return bytes;
     }
     return std::nullopt;
@@ -49,7 +71,7 @@ std::optional<std::string> EarlierArchives::find(const std::string& name) {
 void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture) {
     if (!picture)
         return;
-    const std::string name = add_resource(picture->media());
+    const std::string name = add_resource(picture->media(), MediaKind::PICTURE);
     key_file.set_string(at.group, at.key, name);
     key_file.set_string(at.group, at.key + "_id", name);
 }
@@ -57,7 +79,7 @@ void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optio
 void BoardBoardFile::add_resource_sound(const FieldPlace& at, const std::optional<Sound>& sound) {
     if (!sound)
         return;
-    key_file.set_string(at.group, at.key, add_resource(sound->media()));
+    key_file.set_string(at.group, at.key, add_resource(sound->media(), MediaKind::SOUND));
     key_file.set_string(at.group, at.key + "_src_filename", sound->src_filename());
     key_file.set_bool(at.group, at.key + "_is_recording", sound->is_recording());
 }
@@ -75,8 +97,14 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
                  key_file.get_bool(at.group, at.key + "_is_recording", false));
 }
 
-std::string BoardBoardFile::add_resource(const MediaFile& media) {
-    const Path& holder = resources_.try_emplace(media.id, media).first->second.file;
+std::string BoardBoardFile::add_resource(const MediaFile& given, MediaKind kind) {
+    MediaFile media = given;
+    if (media.folder && media.file == media.folder->file(media.id)) {
+        const std::string& saved_id = media.folder->saved_id(media.id);
+        if (saved_id != media.id)
+            media = {saved_id, media.folder->file(saved_id), media.folder};
+    }
+    const Path& holder = resources_.try_emplace(media.id, media, kind).first->second.media.file;
     if (holder == media.file)
         return media.id;
 
@@ -84,28 +112,34 @@ std::string BoardBoardFile::add_resource(const MediaFile& media) {
     const auto bytes = read_file(media.file);
     if (bytes == read_file(holder))
         return media.id;
-    return resources_.try_emplace(content_id(bytes.value_or("")), media).first->first;
+    return resources_.try_emplace(content_id(bytes.value_or("")), media, kind).first->first;
 }
 
-// The keys that name a resource are found only when it is lost, which is seldom: a picture's key has its "_id" beside
-// it, and a sound's its "_src_filename".
-void BoardBoardFile::leave_out(const std::set<std::string>& names) {
+// The keys that name a resource are looked at only when one is renamed or lost, which is seldom: a picture's key has
+// its "_id" beside it, and a sound's its "_src_filename".
+void BoardBoardFile::rename_or_leave_out(const std::map<std::string, std::string>& renamed,
+                                         const std::set<std::string>& gone) {
     for (const std::string& group : key_file.groups())
         for (const std::string& key : key_file.keys(group)) {
             std::string name = key_file.get_string(group, key);
-            const bool names_it = names.contains(name) && (key_file.has_key(group, key + "_id") ||
-                                                           key_file.has_key(group, key + "_src_filename"));
-            if (!names_it)
+            const bool picture = key_file.has_key(group, key + "_id");
+            if (!picture && !key_file.has_key(group, key + "_src_filename"))
                 continue;
-            for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
-                key_file.remove_key(group, key + suffix);
-            lost_.push_back({{group, key}, std::move(name)});
+            // Only a picture can be made again from what is on show.
+            if (const auto found = renamed.find(name); picture && found != renamed.end()) {
+                for (const char* suffix : {"", "_id"})
+                    key_file.set_string(group, key + suffix, found->second);
+            } else if (gone.contains(name) || renamed.contains(name)) {
+                for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
+                    key_file.remove_key(group, key + suffix);
+                lost_.push_back({{group, key}, std::move(name), picture ? MediaKind::PICTURE : MediaKind::SOUND});
+            }
         }
 }
 
 const MediaFile* BoardBoardFile::get_resource(const FieldPlace& at) const {
     const auto found = resources_.find(key_file.get_string(at.group, at.key));
-    return found != resources_.end() ? &found->second : nullptr;
+    return found != resources_.end() ? &found->second.media : nullptr;
 }
 
 std::vector<int> BoardBoardFile::numbers_present(const std::string& kind, int count) const {
@@ -125,27 +159,41 @@ std::vector<int> BoardBoardFile::numbers_present(const std::string& kind, int co
     return numbers;
 }
 
-BoardResult BoardBoardFile::save_to_zip(std::string& archive, EarlierArchives* earlier) {
-    // On a device that runs for weeks, the system's cleaner of old temporary files may have taken some. The file that
-    // is being replaced most likely still has them; else the rest of the board is worth more than they were.
+BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* missing) {
+    // On a device that runs for weeks, the system's cleaner of old temporary files may have taken some. Most of them
+    // can still be found; the rest of the board is worth more than those that cannot.
     lost_.clear();
     std::vector<std::pair<std::string, std::string>> stored;
+    std::set<std::string> names_stored;
+    std::map<std::string, std::string> renamed;
     std::set<std::string> gone;
     std::uint64_t resource_bytes = 0;
-    for (const auto& [name, media] : resources_) {
+    for (const auto& [name, resource] : resources_) {
+        const MediaFile& media = resource.media;
+        std::string stored_name = name;
         auto bytes = read_file(media.file);
-        if (!bytes && earlier && (bytes = earlier->find(name)) && media.folder && name == media.id &&
-            media.file == media.folder->file(name))
-            (void)media.folder->store(name, *bytes); // For the page on show, and for the next save.
-        if (bytes) {
-            resource_bytes += bytes->size();
-            stored.emplace_back(std::string(RESOURCE_PREFIX) + name, std::move(*bytes));
-        } else {
+        if (!bytes && missing) {
+            if (auto found = missing->find(media, resource.kind)) {
+                // For the page on show, and for the next save.
+                if (media.folder && name == media.id && media.file == media.folder->file(name))
+                    (void)media.folder->store_again(name, found->name, found->bytes);
+                stored_name = std::move(found->name);
+                bytes = std::move(found->bytes);
+            }
+        }
+        if (!bytes) {
             gone.insert(name);
+            continue;
+        }
+        if (stored_name != name)
+            renamed[name] = stored_name;
+        if (names_stored.insert(stored_name).second) {
+            resource_bytes += bytes->size();
+            stored.emplace_back(std::string(RESOURCE_PREFIX) + stored_name, std::move(*bytes));
         }
     }
-    if (!gone.empty())
-        leave_out(gone);
+    if (!renamed.empty() || !gone.empty())
+        rename_or_leave_out(renamed, gone);
 
     std::string text = key_file.to_data();
     if (text.size() > LARGEST_KEY_FILE)
@@ -211,7 +259,7 @@ BoardResult BoardBoardFile::load_from_zip(std::string_view archive, const std::s
         return BoardResult::IO_ERROR;
     for (const ZipReader::Entry* entry : wanted) {
         const std::string name = entry->name.substr(RESOURCE_PREFIX.size());
-        resources_[name] = {name, folder->file(name), folder};
+        resources_[name] = {{name, folder->file(name), folder}, MediaKind::PICTURE};
     }
     return BoardResult::OK;
 }

@@ -12,6 +12,8 @@
 
 namespace koralu {
 
+enum class MediaKind { PICTURE, SOUND };
+
 enum class BoardResult {
     OK = 0,
     CANNOT_CREATE_ARCHIVE = 2,
@@ -20,31 +22,44 @@ enum class BoardResult {
     IO_ERROR = 5,
 };
 
-// The archives of board files saved before, where a picture or sound whose working copy has gone may still be. Each
-// is read only when something is first looked for in it.
-class EarlierArchives {
+// Where a picture or sound whose working copy has gone may still be found.
+class MissingMedia {
 public:
-    using Reader = std::function<std::optional<std::string>()>;
-    explicit EarlierArchives(std::vector<Reader> readers) : readers_(std::move(readers)) {}
+    // A board file saved before, whose archive is read only when something is first looked for in it.
+    struct Earlier {
+        std::function<std::optional<std::string>()> read;
+        // Known to be this board's file. Only then does it serve for a name that is no content id, since any other
+        // board may have a picture of its own under that name.
+        bool ours = false;
+    };
+    explicit MissingMedia(std::vector<Earlier> earlier = {}) : earlier_(std::move(earlier)) {}
 
-    // The bytes that the first of them to have a resource of this name holds. A name that is a content id must be
-    // that of the bytes, so that a damaged entry is not taken.
-    std::optional<std::string> find(const std::string& name);
+    struct Found {
+        std::string name; // Another one for bytes that are not those that it had.
+        std::string bytes;
+    };
+    // In turn: a library symbol or one of the program's own pictures from the installation; a resource of the same
+    // name in an earlier file, whose bytes must be those of its content id; and the picture as it is still on show,
+    // which becomes a PNG under a content id of its own.
+    std::optional<Found> find(const MediaFile& media, MediaKind kind);
 
 private:
+    std::optional<std::string> in_earlier(const std::string& name);
+
     struct Archive {
         std::string bytes; // The reader reads from these.
         std::optional<ZipReader> zip;
     };
 
-    std::vector<Reader> readers_;
-    std::vector<std::unique_ptr<Archive>> archives_; // In the order of the readers, once they have been read.
+    std::vector<Earlier> earlier_;
+    std::vector<std::unique_ptr<Archive>> archives_; // In the order of `earlier_`, once they have been read.
 };
 
 // A picture or sound that was to be saved but could not be found, and the place that named it.
 struct LostResource {
     FieldPlace at;
     std::string name;
+    MediaKind kind;
 };
 
 // It lives for one save or one load. The notes file is one too, unscrambled.
@@ -60,10 +75,10 @@ public:
     std::optional<Picture> get_resource_picture(const FieldPlace& at) const;
     std::optional<Sound> get_resource_sound(const FieldPlace& at) const;
 
-    // A picture or sound whose file has gone is taken from `earlier`, which also makes its file again; if none of
-    // them has it either, it is left out, keys and all, and its places are told by `lost`. Fails rather than make an
+    // A picture or sound whose file has gone is taken from `missing`, which also makes its file again; if it is not
+    // found there either, it is left out, keys and all, and its places are told by `lost`. Fails rather than make an
     // archive that could not be loaded again.
-    [[nodiscard]] BoardResult save_to_zip(std::string& archive, EarlierArchives* earlier = nullptr);
+    [[nodiscard]] BoardResult save_to_zip(std::string& archive, MissingMedia* missing = nullptr);
     // What the last `save_to_zip` left out.
     const std::vector<LostResource>& lost() const { return lost_; }
     // Extracts the resources into `folder`.
@@ -74,11 +89,16 @@ public:
     std::vector<int> numbers_present(const std::string& kind, int count) const;
 
 private:
-    std::string add_resource(const MediaFile& media);
-    void leave_out(const std::set<std::string>& names);
+    struct Resource {
+        MediaFile media;
+        MediaKind kind; // As the first place that named it saw it; only saving looks at it.
+    };
+
+    std::string add_resource(const MediaFile& media, MediaKind kind);
+    void rename_or_leave_out(const std::map<std::string, std::string>& renamed, const std::set<std::string>& gone);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
-    std::map<std::string, MediaFile> resources_; // By their names in the archive.
+    std::map<std::string, Resource> resources_; // By their names in the archive.
     std::vector<LostResource> lost_;
     // A count is followed group by group until so many numbers have had none; from then on the groups are found in
     // one pass, and a count that no file could hold costs no more than the file's size.

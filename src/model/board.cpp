@@ -3,6 +3,7 @@
 #include "base/scramble.h"
 
 #include <cstdio>
+#include <map>
 
 namespace koralu {
 namespace {
@@ -25,27 +26,32 @@ BoardResult Board::save_to_file(const Path& file) {
     style->save_to_file(contents.key_file);
     progress.emit(0.7f);
 
-    std::vector<Path> saved_before{contents.filename};
+    // Either file may have been replaced by another board meanwhile.
+    const bool saved_over = !filename_().empty() && file_stamp(filename_()) != stamp_;
+    std::vector<MissingMedia::Earlier> earlier;
+    const auto earlier_file = [&](const Path& saved) {
+        earlier.push_back({[saved]() -> std::optional<std::string> {
+                               auto bytes = read_file(saved);
+                               return bytes ? std::optional(scramble_board(std::move(*bytes))) : std::nullopt;
+                           },
+                           saved == filename_() && !saved_over});
+    };
+    earlier_file(contents.filename);
     if (!filename_().empty() && filename_() != contents.filename)
-        saved_before.push_back(filename_());
-    std::vector<EarlierArchives::Reader> readers;
-    for (const Path& saved : saved_before)
-        readers.emplace_back([saved]() -> std::optional<std::string> {
-            auto bytes = read_file(saved);
-            return bytes ? std::optional(scramble_board(std::move(*bytes))) : std::nullopt;
-        });
-    EarlierArchives earlier(std::move(readers));
+        earlier_file(filename_());
+    MissingMedia missing(std::move(earlier));
     std::string archive;
-    const BoardResult packed = contents.save_to_zip(archive, &earlier);
-    lost_media_ = where_lost(contents.lost());
-    if (packed != BoardResult::OK)
+    if (const BoardResult packed = contents.save_to_zip(archive, &missing); packed != BoardResult::OK)
         return packed;
     progress.emit(0.8f);
     archive = scramble_board(std::move(archive));
     progress.emit(0.9f);
 
     switch (write_file(file, archive)) {
-    case WriteResult::WRITTEN: return now_lives_in(contents.filename);
+    case WriteResult::WRITTEN:
+        // Only now has the user been told of what the file lacks.
+        lost_media_ = where_lost(contents.lost());
+        return now_lives_in(contents.filename, file_stamp(contents.filename));
     case WriteResult::CANNOT_REPLACE: return BoardResult::CANNOT_REPLACE;
     default: return BoardResult::IO_ERROR;
     }
@@ -55,6 +61,8 @@ BoardResult Board::load_from_file(const Path& file) {
     progress.emit(0);
     BoardBoardFile contents;
     contents.filename = absolute_path(file);
+    // Before reading, so that a file put in its place meanwhile has another.
+    const auto stamp = file_stamp(contents.filename);
     if (const BoardResult result = unpack(contents); result != BoardResult::OK)
         return result;
     progress.emit(0.2f);
@@ -70,34 +78,37 @@ BoardResult Board::load_from_file(const Path& file) {
         contents, [this](int done, int total) { progress.emit(0.4f + 0.5f * (done - 1) / total); });
     // The keys of a large board take a good part of its loading time to free, and nothing needs to wait for that.
     freeing_keys_ = std::jthread([keys = std::move(contents.key_file)]() mutable { keys = KeyFile(); });
-    return result == BoardResult::OK ? now_lives_in(contents.filename) : result;
+    return result == BoardResult::OK ? now_lives_in(contents.filename, stamp) : result;
 }
 
 // The page list and the pages number their groups in the order of their lists. The places are told in that order,
 // and a page's background before its cells.
 std::vector<LostMedium> Board::where_lost(const std::vector<LostResource>& lost) {
     const auto& pages = page_list.pages();
-    std::set<std::pair<int, int>> numbers; // Of the page and the cell, which is 0 for none.
-    for (const auto& [place, name] : lost) {
+    std::map<std::pair<int, int>, LostMedium> places; // By the numbers of the page and the cell, which is 0 for none.
+    for (const auto& [place, name, kind] : lost) {
         int page_number = 0, cell_number = 0;
         const int found = std::sscanf(place.group.c_str(), "Page%dCell%d", &page_number, &cell_number);
-        if (!named_lost_.contains(name) && found >= 1 && page_number >= 1 && page_number <= std::ssize(pages))
-            numbers.emplace(page_number, found == 2 ? cell_number : 0);
+        if (named_lost_.contains(name) || found < 1 || page_number < 1 || page_number > std::ssize(pages))
+            continue;
+        LostMedium& medium = places[{page_number, found == 2 ? cell_number : 0}];
+        (kind == MediaKind::PICTURE ? medium.picture : medium.sound) = true;
     }
     for (const LostResource& resource : lost)
         named_lost_.insert(resource.name);
 
-    std::vector<LostMedium> places;
-    for (const auto& [page_number, cell_number] : numbers) {
-        const Page& page = *pages[page_number - 1];
-        LostMedium& medium = places.emplace_back(page.name(), std::nullopt, "");
-        if (const auto [cell, outside_grid] = page.saved_cell(cell_number); cell) {
+    std::vector<LostMedium> named;
+    for (auto& [numbers, medium] : places) {
+        const Page& page = *pages[numbers.first - 1];
+        medium.page = page.name();
+        if (const auto [cell, outside_grid] = page.saved_cell(numbers.second); cell) {
             medium.area = cell->area;
             medium.caption = cell->text();
             medium.outside_grid = outside_grid;
         }
+        named.push_back(std::move(medium));
     }
-    return places;
+    return named;
 }
 
 BoardResult Board::unpack(BoardBoardFile& contents) {
@@ -108,8 +119,9 @@ BoardResult Board::unpack(BoardBoardFile& contents) {
     return contents.load_from_zip(scramble_board(std::move(*scrambled)), media_folder);
 }
 
-BoardResult Board::now_lives_in(const Path& file) {
+BoardResult Board::now_lives_in(const Path& file, std::optional<FileStamp> stamp) {
     filename_ = file;
+    stamp_ = stamp;
     modified = false;
     progress.emit(1);
     return BoardResult::OK;

@@ -16,6 +16,9 @@ struct LostMedium {
     std::string caption;
     // A cell that the file placed there: it is neither shown nor reached.
     bool outside_grid = false;
+    // What was lost there.
+    bool picture = false;
+    bool sound = false;
 
     bool operator==(const LostMedium&) const = default;
 };
@@ -40,22 +43,26 @@ public:
     // The page width for which the sizes in its styles are given.
     int ref_width() const { return ref_width_; }
 
-    // Whatever fails, the file that was there is left as it was. A picture or sound whose working copy has gone is
-    // taken from that file, or from the one that the board was last loaded from or saved to; if neither has it, it
-    // is left out and then named by `lost_media`.
+    // Whatever fails, the file that was there is left as it was, and so is what `lost_media` will name. A picture or
+    // sound whose working copy has gone is found as `MissingMedia` says, in that file and in the one that the board
+    // was last loaded from or saved to; one that is not found is left out and then named by `lost_media`. Main thread
+    // only, since a picture may be taken from what is on show.
     [[nodiscard]] BoardResult save_to_file(const Path& file);
-    // Of the last save, once for each place: those of the pictures and sounds that no earlier save had left out.
+    // Of the last save that wrote its file, once for each place: those of the pictures and sounds that no save before
+    // it had left out.
     const std::vector<LostMedium>& lost_media() const { return lost_media_; }
     // For a new board, which is to be dropped if this fails.
     [[nodiscard]] BoardResult load_from_file(const Path& file);
 
 private:
     BoardResult unpack(BoardBoardFile& contents);
-    BoardResult now_lives_in(const Path& file);
+    BoardResult now_lives_in(const Path& file, std::optional<FileStamp> stamp);
 
     std::vector<LostMedium> where_lost(const std::vector<LostResource>& lost);
 
     Property<Path> filename_;
+    // Of `filename_` as this board read or wrote it, so that a file saved over it meanwhile is known as another's.
+    std::optional<FileStamp> stamp_;
     std::vector<LostMedium> lost_media_;
     std::set<std::string> named_lost_; // The resources that `lost_media` has named since the board was made.
     int ref_width_ = 1680;

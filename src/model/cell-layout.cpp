@@ -25,6 +25,42 @@ bool covers_whole_cell(CellStyleAdjust adjust) {
     return adjust == CellStyleAdjust::FIT || adjust == CellStyleAdjust::FILL;
 }
 
+// A predicted word is written as it is shown, and a note or an answer is chosen by what it says: cut at the cell's
+// edges, any of them would mislead.
+bool must_show_whole(ContentKind kind) {
+    return kind == ContentKind::TEXT_PREDICT || kind == ContentKind::NOTES || kind == ContentKind::ANSWERS;
+}
+
+// The width that a line needs to show all of its ink wherever it is anchored, since the anchors place the pen, not
+// the ink.
+double width_of_ink(const Font& font, const std::string& line) {
+    const Cairo::TextExtents ink = font.extents(line);
+    return std::max(ink.width + 2 * std::abs(ink.x_bearing), ink.x_advance);
+}
+
+double widest_line(const Font& font, const std::string& caption, bool wrapped) {
+    if (!wrapped)
+        return width_of_ink(font, caption);
+    double widest = 0;
+    for (const std::string& word : string_split(caption, ' '))
+        for (const std::string& piece : string_split(word, '\n'))
+            widest = std::max(widest, width_of_ink(font, piece));
+    return widest;
+}
+
+// The carer's size when the caption fits in `room`, else the size at which it does. It must be narrower, as a
+// wrapped word as wide as its line goes to the next one. Hinting makes widths grow a little faster than the size,
+// so the first guess is checked.
+double size_to_fit(Font font, const std::string& caption, bool wrapped, double room) {
+    const double needed = widest_line(font, caption, wrapped);
+    if (needed < room || room < 1)
+        return font.size;
+    font.size *= room / needed;
+    for (int step = 0; step < 10 && widest_line(font, caption, wrapped) >= room; ++step)
+        font.size *= 0.97;
+    return font.size;
+}
+
 } // namespace
 
 CellLayout::CellLayout(const Cell& cell, Size size, double scale, int text_height)
@@ -48,6 +84,12 @@ CellLayout::CellLayout(const Cell& cell, Size size, double scale, int text_heigh
     if (text_height_ == 0 && takes_a_line && !caption_.empty()) {
         const Cairo::FontExtents line = font_.extents();
         text_height_ = static_cast<int>(line.ascent + line.descent);
+    }
+    // After the caption's line is measured, so that a picture keeps its place whatever the words.
+    if (must_show_whole(cell.content_kind()) && !caption_.empty()) {
+        const bool wrapped = style_->text_pos() == UtilAnchor::TOP_LEFT_MULTI_LINE;
+        const double inset = wrapped ? outline() + style_->text_border * scale_ : outline() + text_margin();
+        font_.size = size_to_fit(font_, caption_, wrapped, size_.width - 2 * inset);
     }
     if (cell.picture() && style_->picture_adjust() != CellStyleAdjust::HIDE)
         lay_out_picture(*cell.picture());

@@ -63,6 +63,22 @@ std::optional<Picture> Picture::from_symbol_file(const Path& file) {
     return Picture({id, folder->file(id), folder});
 }
 
+std::optional<std::string> Picture::installed_bytes(const std::string& id) {
+    if (!is_plain_file_name(id))
+        return std::nullopt;
+    std::optional<std::string> found = read_file(from_data_symbol(id).media().file);
+    for (const Path& library : list_folder(util_resource_filename("symbols"))) {
+        auto scrambled = read_file(library / LIBRARY_IMAGES / id);
+        if (!scrambled)
+            continue;
+        std::string bytes = scramble_symbol(std::move(*scrambled));
+        if (found && found != bytes)
+            return std::nullopt;
+        found = std::move(bytes);
+    }
+    return found;
+}
+
 Size Picture::source_size() const {
     return size_in_file(media_.file);
 }

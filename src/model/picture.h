@@ -6,6 +6,9 @@
 
 namespace koralu {
 
+// In the folder of a symbol library, beside its metadata: the images, each named by its symbol's id.
+inline constexpr const char* LIBRARY_IMAGES = "symbols";
+
 // The functions that make one store its file in the current media folder. They give nothing when the source cannot
 // be read or the file cannot be written, so that the caller keeps the picture that it had.
 class Picture {
@@ -19,6 +22,10 @@ public:
     static std::optional<Picture> from_pixbuf(const Pixbuf& pixbuf);
     // From a scrambled image of a symbol library; the file's name is the symbol's id.
     static std::optional<Picture> from_symbol_file(const Path& file);
+
+    // The bytes that a library symbol or one of the program's own pictures of this id was made of. Nothing when
+    // none is installed, or several that differ.
+    static std::optional<std::string> installed_bytes(const std::string& id);
 
     const MediaFile& media() const { return media_; }
     const std::string& id() const { return media_.id; }

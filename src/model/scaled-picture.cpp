@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <limits>
 #include <list>
 #include <map>
 
@@ -21,8 +22,9 @@ Key key_for(const ScaleRequest& request) {
     return {request, stat(request.file.c_str(), &status) == 0 ? status.st_size : -1};
 }
 
-ScaledPicture decode_and_scale(const ScaleRequest& request) {
-    const Pixbuf source = load_pixbuf(request.file);
+// From the file, or else from what was kept of it.
+ScaledPicture decode_and_scale(const ScaleRequest& request, const Pixbuf& kept) {
+    const Pixbuf source = kept ? kept : load_pixbuf(request.file);
     if (!source)
         return {};
     const Rect placed = util_get_scale_size(request.available, request.fill, size_of(source));
@@ -49,6 +51,23 @@ public:
         return &found->second->second;
     }
 
+    // The keys of one file lie together, from the one that asks for the least.
+    Image largest_of(const Path& file) const {
+        constexpr int LEAST = std::numeric_limits<int>::min();
+        const Key first{{file, {LEAST, LEAST}, false}, std::numeric_limits<off_t>::min()};
+        Image largest;
+        std::pair<bool, int> best{}; // Whole, and pixels.
+        for (auto at = index_.lower_bound(first); at != index_.end() && at->first.first.file == file; ++at) {
+            const Image& image = at->second->second.image;
+            const std::pair rank{!at->first.first.fill, image ? image->get_width() * image->get_height() : 0};
+            if (image && (!largest || rank > best)) {
+                largest = image;
+                best = rank;
+            }
+        }
+        return largest;
+    }
+
     void add(const Key& key, const ScaledPicture& picture) {
         index_[key] = by_use_.insert(by_use_.end(), {key, picture});
         for (bytes_ += bytes_of(picture); bytes_ > CACHE_BYTES; by_use_.pop_front()) {
@@ -70,6 +89,11 @@ private:
     std::size_t bytes_ = 0;
 };
 
+Cache& the_cache() {
+    static Cache cache;
+    return cache;
+}
+
 } // namespace
 
 void ScaledPicture::render(const Canvas& cr, Point area, double alpha) const {
@@ -81,7 +105,7 @@ void ScaledPicture::render(const Canvas& cr, Point area, double alpha) const {
 }
 
 std::vector<ScaledPicture> scale_pictures(const std::vector<ScaleRequest>& requests) {
-    static Cache cache;
+    Cache& cache = the_cache();
 
     std::vector<ScaledPicture> results(requests.size());
     std::map<Key, std::vector<std::size_t>> askers;
@@ -94,14 +118,26 @@ std::vector<ScaledPicture> scale_pictures(const std::vector<ScaleRequest>& reque
     }
 
     const std::vector missing(askers.begin(), askers.end());
+    // A file that has gone, as the system's cleaner of old temporary files takes them, is shown as it was, and is
+    // saved so too.
+    std::vector<Pixbuf> kept(missing.size());
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        if (const auto& [request, length] = missing[i].first; length < 0)
+            if (const Image image = cache.largest_of(request.file))
+                kept[i] = pixbuf_from_image(image);
     std::vector<ScaledPicture> decoded(missing.size());
-    parallel_for(missing.size(), [&](std::size_t i) { decoded[i] = decode_and_scale(missing[i].first.first); });
+    parallel_for(missing.size(),
+                 [&](std::size_t i) { decoded[i] = decode_and_scale(missing[i].first.first, kept[i]); });
     for (std::size_t i = 0; i < missing.size(); ++i) {
         cache.add(missing[i].first, decoded[i]);
         for (const std::size_t asker : missing[i].second)
             results[asker] = decoded[i];
     }
     return results;
+}
+
+Image kept_scaling_of(const Path& file) {
+    return the_cache().largest_of(file);
 }
 
 } // namespace koralu

@@ -27,4 +27,8 @@ struct ScaleRequest {
 // dropped again, and a bounded amount of scaled ones are kept. Main thread only.
 std::vector<ScaledPicture> scale_pictures(const std::vector<ScaleRequest>& requests);
 
+// The largest of the scalings that are kept, such as those on show, or null. A scaling that covered its area may have
+// been cut, and serves only where there is no other. For a picture whose file has gone. Main thread only.
+Image kept_scaling_of(const Path& file);
+
 } // namespace koralu

@@ -21,7 +21,7 @@
 namespace koralu {
 namespace {
 
-constexpr const char* OWN_VARIABLES[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "VLC_PLUGIN_PATH"};
+constexpr const char* OWN_VARIABLES[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "VLC_PLUGIN_PATH", "GDK_GL"};
 
 constexpr const char* INPUT_DEVICES = "/dev/input";
 constexpr const char* KEYBOARD_PROGRAM = "onboard";

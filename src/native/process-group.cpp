@@ -77,19 +77,52 @@ void end_after_grace(const std::vector<Target>& targets) {
             send(target, SIGKILL);
 }
 
-// How the system runs a script: it starts the interpreter that the first line names, with the rest of that line as
-// one argument, and the script after it.
-struct Interpreter {
-    Path program;
-    std::size_t script_argument;
-};
+Path canonical_path(const Path& path) {
+    std::error_code unknown;
+    return std::filesystem::weakly_canonical(path, unknown);
+}
 
-std::optional<Interpreter> interpreter_of(const Path& script) {
+// A way in which a process may run a server: its executable, and the arguments that its command line begins with
+// after its own name. A full path matches any path that leads there from the process's folder.
+struct Launch {
+    Path program;
+    std::vector<std::string> leading;
+};
+using Launches = std::vector<Launch>;
+
+constexpr int DEEPEST_WRAPPER = 4; // Wrappers that exec wrappers, lest two that exec each other loop.
+constexpr std::size_t LONGEST_WRAPPER = 64 << 10;
+
+std::string first_line_of(const Path& script) {
     std::ifstream file(script);
     std::string line(FIRST_LINE, '\0');
     file.read(line.data(), line.size());
     line.resize(file.gcount());
-    line = string_trim(line.substr(0, line.find('\n')));
+    return line.substr(0, line.find('\n'));
+}
+
+Path program_in_path(const std::string& name) {
+    return take_string(g_find_program_in_path(name.c_str()));
+}
+
+// What `env -S` does with its text: words split at blanks, assignments to the environment first. Only the plain form
+// is read, with neither quotes, escapes nor variables, and no other option of env's.
+std::optional<std::vector<std::string>> env_split(std::string_view text) {
+    if (text.find_first_of("'\"\\$") != std::string_view::npos)
+        return std::nullopt;
+    std::vector<std::string> words;
+    for (const std::string& word : string_split(string_replace(std::string(text), "\t", " "), ' '))
+        if (!word.empty() && (!words.empty() || word.find('=') == std::string::npos))
+            words.push_back(word);
+    if (words.empty() || words.front().starts_with('-'))
+        return std::nullopt;
+    return words;
+}
+
+// How the system runs a script: it starts the interpreter that the first line names, with the rest of that line as
+// one argument, and the script after it.
+std::optional<Launch> interpreter_launch(const Path& script) {
+    std::string line = string_trim(first_line_of(script));
     if (!line.starts_with("#!"))
         return std::nullopt;
     line = string_trim(line.substr(2));
@@ -98,20 +131,125 @@ std::optional<Interpreter> interpreter_of(const Path& script) {
     const std::string option = blank == std::string::npos ? "" : string_trim(line.substr(blank));
     if (program.empty())
         return std::nullopt;
-    // `env` looks for the program that it names, and hands it the script as its first argument.
-    if (program.filename() == "env" && !option.empty() && !option.starts_with('-') &&
-        option.find_first_of(" \t") == std::string::npos) {
-        const std::string found = take_string(g_find_program_in_path(option.c_str()));
-        if (found.empty())
+    if (program.filename() != "env")
+        return Launch{canonical_path(program),
+                      option.empty() ? std::vector{script.string()} : std::vector{option, script.string()}};
+
+    // `env` looks for the program that it names, and hands it the script after the program's own arguments.
+    std::vector<std::string> words;
+    if (option.starts_with("-S")) {
+        const auto split = env_split(std::string_view(option).substr(2));
+        if (!split)
             return std::nullopt;
-        return Interpreter{found, 1};
+        words = *split;
+    } else if (!option.empty() && !option.starts_with('-') && option.find_first_of(" \t") == std::string::npos) {
+        words = {option};
+    } else {
+        return std::nullopt;
     }
-    return Interpreter{program, option.empty() ? 1u : 2u};
+    const Path found = program_in_path(words.front());
+    if (found.empty())
+        return std::nullopt;
+    words.erase(words.begin());
+    words.push_back(script.string());
+    return Launch{canonical_path(found), words};
 }
 
-Path canonical_path(const Path& path) {
-    std::error_code unknown;
-    return std::filesystem::weakly_canonical(path, unknown);
+// The words of one line of shell, with its quotes taken away. Nothing if a quote is left open.
+std::optional<std::vector<std::string>> shell_words(std::string_view line) {
+    std::vector<std::string> words;
+    std::optional<std::string> word;
+    char quote = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                *word += c;
+        } else if (c == ' ' || c == '\t') {
+            if (word)
+                words.push_back(*std::exchange(word, std::nullopt));
+        } else {
+            if (!word)
+                word.emplace();
+            if (c == '\'' || c == '"')
+                quote = c;
+            else if (c == '\\' && at + 1 < line.size())
+                *word += line[++at];
+            else
+                *word += c;
+        }
+    }
+    if (quote)
+        return std::nullopt;
+    if (word)
+        words.push_back(*word);
+    return words;
+}
+
+// A wrapper whose last command is `exec` of the real server becomes that server. It is known when it names the
+// server by a full path, by a path from the wrapper's own folder (as `$(dirname "$0")` or `${0%/*}`), or by a name
+// that the search path finds, and passes on nothing that depends on its environment but its own arguments.
+std::optional<std::vector<std::string>> exec_of(const Path& wrapper) {
+    std::ifstream file(wrapper);
+    std::string text(LONGEST_WRAPPER, '\0');
+    file.read(text.data(), text.size());
+    text.resize(file.gcount());
+    std::string last;
+    for (const std::string& line : string_split(text, '\n'))
+        if (const std::string command = string_trim(line); !command.empty() && !command.starts_with('#'))
+            last = command;
+    if (!last.starts_with("exec ") && !last.starts_with("exec\t"))
+        return std::nullopt;
+
+    constexpr char FOLDER = '\x01';
+    for (const char* own_folder :
+         {"\"$(dirname \"$0\")\"", "$(dirname \"$0\")", "\"$(dirname $0)\"", "$(dirname $0)", "\"${0%/*}\"", "${0%/*}"})
+        last = string_replace(last, own_folder, std::string(1, FOLDER));
+    auto words = shell_words(std::string_view(last).substr(5));
+    if (!words)
+        return std::nullopt;
+    // Redirections and the wrapper's own arguments reach no command line that could be told apart.
+    std::erase_if(*words, [](const std::string& word) {
+        return word == "$@" || word == "${@}" || word == "$*" ||
+               (word.find_first_of("<>") != std::string::npos &&
+                word.find_first_of("<>") == word.find_first_not_of("0123456789"));
+    });
+    if (words->empty() || words->front().starts_with('-'))
+        return std::nullopt;
+    for (std::string& word : *words) {
+        if (word.find_first_of("$`") != std::string::npos)
+            return std::nullopt;
+        word = string_replace(word, std::string(1, FOLDER), canonical_path(wrapper).parent_path().string());
+    }
+    std::string& program = words->front();
+    if (program.find('/') == std::string::npos)
+        program = program_in_path(program);
+    else if (!program.starts_with('/'))
+        return std::nullopt;
+    if (program.empty())
+        return std::nullopt;
+    return words;
+}
+
+// Every launch of the server: as a program, as a script, and as whatever it execs in the end.
+Launches launches_of(const Path& server, int depth = 0) {
+    Launches launches{{server, {}}};
+    const auto interpreted = interpreter_launch(server);
+    if (!interpreted)
+        return launches;
+    launches.push_back(*interpreted);
+    const auto exec = depth < DEEPEST_WRAPPER ? exec_of(server) : std::nullopt;
+    if (!exec)
+        return launches;
+    const Path real = canonical_path(exec->front());
+    const std::vector<std::string> arguments(exec->begin() + 1, exec->end());
+    for (Launch launch : launches_of(real, depth + 1)) {
+        launch.leading.insert(launch.leading.end(), arguments.begin(), arguments.end());
+        launches.push_back(std::move(launch));
+    }
+    return launches;
 }
 
 // What a process runs. A file that has been deleted since still counts as the one that was at its path.
@@ -123,33 +261,36 @@ Path executable_of(const Path& process) {
     return binary;
 }
 
-bool runs(const Path& process, const Path& server, const std::optional<Interpreter>& interpreter) {
+bool runs(const Path& process, const Launches& launches) {
     const Path binary = executable_of(process);
     if (binary.empty())
         return false;
-    if (binary == server)
-        return true;
-    if (!interpreter || binary != canonical_path(interpreter->program))
-        return false;
+    std::vector<std::string> arguments;
     std::ifstream file(process / "cmdline");
-    std::string argument;
-    for (std::size_t i = 0; i <= interpreter->script_argument; ++i)
-        if (!std::getline(file, argument, '\0'))
-            return false;
+    for (std::string argument; std::getline(file, argument, '\0');)
+        arguments.push_back(argument);
     std::error_code unreadable;
     const Path folder = std::filesystem::read_symlink(process / "cwd", unreadable);
-    return !unreadable && canonical_path(folder / argument) == server;
+    const auto same = [&](const std::string& argument, const std::string& expected) {
+        return argument == expected || (expected.starts_with('/') && !unreadable &&
+                                        canonical_path(folder / argument) == canonical_path(expected));
+    };
+    return std::ranges::any_of(launches, [&](const Launch& launch) {
+        return binary == launch.program && arguments.size() > launch.leading.size() &&
+               std::ranges::equal(
+                   launch.leading, std::span(arguments).subspan(1, launch.leading.size()),
+                   [&](const std::string& expected, const std::string& argument) { return same(argument, expected); });
+    });
 }
 
 std::vector<pid_t> processes_running(const Path& file) {
-    const Path server = canonical_path(file);
-    const auto interpreter = interpreter_of(server);
+    const Launches launches = launches_of(canonical_path(file));
     std::vector<pid_t> found;
     for (const Path& process : list_folder("/proc")) {
         const pid_t id = std::atoi(process.filename().c_str());
         struct stat status;
         if (id > 0 && id != getpid() && stat(process.c_str(), &status) == 0 && status.st_uid == getuid() &&
-            runs(process, server, interpreter))
+            runs(process, launches))
             found.push_back(id);
     }
     return found;

@@ -30,8 +30,9 @@ public:
 
     // Ends, in the same way, each process of this user but ours that runs `server`, and the group that each leads.
     // A process runs it when its executable is that file, or when it is the interpreter that the script's first line
-    // names, running that script; a program that only reads the file is none. Returns once they have gone, or have
-    // been killed.
+    // names (also through `env`, and `env -S` with its arguments), running that script, or when it runs what the
+    // script's last command `exec`s; a program that only reads the file is none. Returns once they have gone, or
+    // have been killed.
     static void end_others_running(const Path& server);
 
 private:

@@ -26,10 +26,16 @@ std::string shortened(const std::string& name) {
 }
 
 std::string lost_media_message(const std::vector<LostMedium>& lost) {
+    const bool pictures = std::ranges::any_of(lost, &LostMedium::picture);
+    const bool sounds = std::ranges::any_of(lost, &LostMedium::sound);
     std::string message =
-        _("The board was saved, but some of its pictures and sounds had been deleted from the computer while it was "
-          "open.") +
-        std::string("\n") + _("They are missing from:");
+        pictures && sounds
+            ? _("The board was saved, but some of its pictures and sounds had been deleted from the computer while it "
+                "was open.")
+        : pictures
+            ? _("The board was saved, but some of its pictures had been deleted from the computer while it was open.")
+            : _("The board was saved, but some of its sounds had been deleted from the computer while it was open.");
+    message += std::string("\n") + _("They are missing from:");
     for (const LostMedium& medium : lost | std::views::take(MOST_LOST_PLACES_NAMED)) {
         message += "\n" + shortened(medium.page) + ": ";
         if (!medium.area)
@@ -45,6 +51,16 @@ std::string lost_media_message(const std::vector<LostMedium>& lost) {
         const int more = int(lost.size() - MOST_LOST_PLACES_NAMED);
         message += "\n" + string_printf(ngettext("and %d more", "and %d more", more), more);
     }
+    message += "\n\n";
+    if (pictures && sounds)
+        // TRANSLATORS: After the list of the places where pictures and sounds are missing.
+        message += _("Choose new pictures and sounds for these places, then save the board again.");
+    else if (pictures)
+        // TRANSLATORS: After the list of the places where pictures are missing.
+        message += _("Choose new pictures for these places, then save the board again.");
+    else
+        // TRANSLATORS: After the list of the places where sounds are missing.
+        message += _("Choose or record new sounds for these places, then save the board again.");
     return message;
 }
 

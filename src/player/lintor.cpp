@@ -3,9 +3,7 @@
 #include "base/key-file.h"
 #include "base/paths.h"
 #include "config/preferences.h"
-#include "config/settings.h"
 #include "native/nwin.h"
-#include "update/web-pages.h"
 
 #include <charconv>
 
@@ -75,11 +73,6 @@ std::string shortest_text(double number) {
 
 bool lintor_is_installed() {
     return !take_string(g_find_program_in_path(LAUNCHER)).empty();
-}
-
-void lintor_visit_page() {
-    // This page is the same for every language and account.
-    open_web_page(WebPage::COMPANION, Settings());
 }
 
 void lintor_launch_app(const std::string& app) {

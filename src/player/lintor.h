@@ -8,7 +8,6 @@ namespace koralu {
 class Preferences;
 
 bool lintor_is_installed();
-void lintor_visit_page();
 
 // None of these waits for Lintor, or minds its absence.
 

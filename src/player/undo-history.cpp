@@ -106,25 +106,36 @@ void UndoHistory::trim() {
     }
 }
 
-// Undoing and redoing are one operation: the object and its snapshot trade states.
+// Undoing and redoing are one operation: the objects and their snapshots trade states.
 void UndoHistory::move_entry(Entries& from, Entries& to) {
     if (from.empty())
         return;
     Entry& entry = to.emplace_back(std::move(from.back()));
     from.pop_back();
 
-    // An object may have gone in a way that is not recorded, as a deleted style has.
+    // Every object of the step is copied before any is restored, since restoring one can change another: a style
+    // list that loses a style moves that style's cells to the default one.
+    struct Restore {
+        UndoSource* live;
+        std::shared_ptr<UndoSource> state;
+    };
+    std::vector<Restore> restores;
     Page* shown = nullptr;
     for (bool first = true; auto& snapshot : entry.snapshots) {
+        // An object may have gone in a way that is not recorded, as a deleted style has.
         const auto [live, page] = find_source(*board_, snapshot->uid());
-        if (live) {
-            const auto restoring = raise_flag(restoring_);
-            live->copy_from(*std::exchange(snapshot, live->clone()), true);
-            board_->modified = true;
-        }
+        if (live)
+            restores.push_back({live, std::exchange(snapshot, live->clone())});
         if (std::exchange(first, false))
             shown = page;
     }
+    {
+        const auto restoring = raise_flag(restoring_);
+        for (const Restore& restore : restores)
+            restore.live->copy_from(*restore.state, true);
+    }
+    if (!restores.empty())
+        board_->modified = true;
     changed.emit();
     restored.emit(shown);
 }

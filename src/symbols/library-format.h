@@ -3,13 +3,14 @@
 
 #include "base/i18n.h"
 #include "base/key-file.h"
+#include "model/picture.h"
 
 namespace koralu::library_format {
 
 // The archive in the library's folder, and also its one entry.
 inline constexpr const char* METADATA = "metadata";
 // The folder beside it.
-inline constexpr const char* IMAGES = "symbols";
+inline constexpr const char* IMAGES = LIBRARY_IMAGES;
 
 inline std::string symbol_group(std::size_t number) {
     return numbered_group("S", number);

@@ -64,13 +64,16 @@ bool UiEntry::on_draw(const Canvas& cr) {
     return false;
 }
 
+// A field that only shows a text to copy needs no keyboard.
 bool UiEntry::on_focus_in_event(GdkEventFocus* event) {
-    follow_with_keyboard(true);
+    if (get_editable())
+        follow_with_keyboard(true);
     return Gtk::Entry::on_focus_in_event(event);
 }
 
 bool UiEntry::on_focus_out_event(GdkEventFocus* event) {
-    follow_with_keyboard(false);
+    if (get_editable())
+        follow_with_keyboard(false);
     return Gtk::Entry::on_focus_out_event(event);
 }
 

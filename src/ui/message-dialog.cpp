@@ -3,6 +3,7 @@
 #include <gdkmm/monitor.h>
 
 #include "base/i18n.h"
+#include "base/text.h"
 
 namespace koralu {
 namespace {
@@ -37,16 +38,22 @@ UiMessageDialog::UiMessageDialog(Gtk::Window* parent, UiMessageDialogType type, 
     UiForm column = content.column(10);
     column.image(util_try_data_pixbuf("icons/koralu_logo.png"));
     if (options.secondary.empty()) {
-        add_text(column, message, 20, 20);
+        add_text(column, message, 20, options.copyable.empty() ? 20 : 10);
     } else {
         add_text(column, message, 30, 0);
-        add_text(column, options.secondary, 0, 20);
+        add_text(column, options.secondary, 0, options.copyable.empty() ? 20 : 10);
     }
+    if (!options.copyable.empty())
+        add_copyable(column, options.copyable);
+    Gtk::Widget* leftmost = nullptr;
     for (const Answer& each : answers_of(type))
-        buttons()
-            .flat_button(
-                each.label, [this, each] { response(int(each.response)); }, each.width)
-            .at_end();
+        leftmost = &*buttons()
+                         .flat_button(
+                             each.label, [this, each] { response(int(each.response)); }, each.width)
+                         .at_end();
+    // The focus stays where it would be without the field above, so that Return answers as in any other box.
+    if (!options.copyable.empty())
+        leftmost->grab_focus();
 
     if (options.ends_by_itself) {
         const Response harmless = type == UiMessageDialogType::OK ? Response::OK : Response::CANCEL;
@@ -59,10 +66,28 @@ void UiMessageDialog::add_text(UiForm& column, const std::string& text, int top,
     const auto label = column.label(text, UiLabelStyle::SUBHEAD).margins({top, bottom, 50, 50});
     label->color = Color::rgb(0x424242);
     label->set_xalign(0.5);
+    if (label->text_width() > room())
+        label->wrap(room());
+}
+
+// A field that cannot be edited: GTK draws its selection and offers to copy it, which a label of ours does not.
+void UiMessageDialog::add_copyable(UiForm& column, const std::string& text) {
+    const auto field = column.make<UiEntry>().margins({0, 20, 50, 50}).halign(Gtk::ALIGN_CENTER);
+    field->set_text(string_make_valid(text));
+    field->set_editable(false);
+    // GTK selects the text of an entry that the keyboard reaches only when it can be edited.
+    field->signal_focus_in_event().connect([&field = *field](GdkEventFocus*) {
+        field.select_region(0, -1);
+        return false;
+    });
+    // The whole text where there is room for it, with the entry's padding on each side and the cursor.
+    field->set_size_request(std::min(ui_text_width(ui_font(), field->get_text()) + 10, room()), -1);
+}
+
+int UiMessageDialog::room() const {
     Gdk::Rectangle screen;
     get_display()->get_monitor(0)->get_workarea(screen);
-    if (const int room = screen.get_width() - 200; label->text_width() > room)
-        label->wrap(room);
+    return screen.get_width() - 200;
 }
 
 UiMessageDialogResponse UiMessageDialog::ask() {

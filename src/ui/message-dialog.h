@@ -16,6 +16,8 @@ struct UiMessageOptions {
     // For a user who may have no way to answer: after a while the box gives OK if it has that button, else CANCEL.
     bool ends_by_itself = false;
     Clock* clock = &main_clock();
+    // An address or a path, under the texts, where it can be selected and copied.
+    std::string copyable = {};
 };
 
 class UiMessageDialog : public UiDialog {
@@ -28,6 +30,8 @@ public:
 
 private:
     void add_text(UiForm& column, const std::string& text, int top, int bottom);
+    void add_copyable(UiForm& column, const std::string& text);
+    int room() const;
 
     Timer patience_;
 };

@@ -2,7 +2,6 @@
 
 #include "base/paths.h"
 #include "config/settings.h"
-#include "native/nwin.h"
 #include "update/service-config.h"
 
 #include <glibmm/convert.h>
@@ -50,13 +49,6 @@ std::string web_page_address(WebPage page, const Settings& settings, const Servi
     if (page == WebPage::SHARING)
         address += "?email=" + Glib::uri_escape_string(settings.account, {}, false);
     return address;
-}
-
-bool open_web_page(WebPage page, const Settings& settings) {
-    if (nwin_open(web_page_address(page, settings, ServiceConfig::load())))
-        return true;
-    g_warning("Could not open a web page");
-    return false;
 }
 
 } // namespace koralu

@@ -11,7 +11,5 @@ struct ServiceConfig;
 enum class WebPage { MANUAL, COMMUNITY, SYMBOLS, SHARING, COMPANION };
 
 std::string web_page_address(WebPage page, const Settings& settings, const ServiceConfig& config);
-// In the user's browser. False, and a warning, when no browser could take it.
-bool open_web_page(WebPage page, const Settings& settings);
 
 } // namespace koralu

@@ -2,9 +2,12 @@
 #include "base/paths.h"
 #include "player/grid-editor.h"
 #include "player/undo-history.h"
+#include "player/web-links.h"
 #include "support/test-player.h"
 #include "support/widgets.h"
 #include "view/page-view.h"
+
+#include <gtkmm/clipboard.h>
 
 namespace koralu::test {
 namespace {
@@ -195,10 +198,36 @@ TEST_F(MainWindow, TheWelcomeCanBeTurnedOffByClosingIt) {
     EXPECT_TRUE(read_file(util_config_filename("settings"))->find("show_welcome_dialog=false") != std::string::npos);
 }
 
-TEST_F(MainWindow, AManualThatNoBrowserCanOpenIsNamedOverTheBoxThatOffersIt) {
-    // A web site whose scheme nothing handles.
+// A web site whose scheme nothing handles stands for a computer without a browser.
+TEST_F(MainWindow, EveryWebLinkThatNoBrowserCanOpenSaysSoAndOffersItsAddressToCopy) {
     ASSERT_TRUE(util_set_file_contents(util_config_filename("service"), "[Web]\nsite=unhandled:"));
     start();
+    const auto offers = [](Gtk::Dialog& box, const std::string& address) {
+        UiEntry& field = find<UiEntry>(box);
+        EXPECT_EQ(field.get_text(), address);
+        EXPECT_FALSE(field.get_editable());
+        field.select_region(0, -1);
+        field.copy_clipboard();
+        EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text(), address);
+    };
+    const std::pair<std::function<void()>, const char*> links[] = {
+        {[&] { koralu.actions[Action::COMMUNITY].trigger(); }, "unhandled:/community/"},
+        {[&] { koralu.actions[Action::GET_SYMBOLS].trigger(); }, "unhandled:/symbols/"},
+        {[&] { koralu.actions[Action::SHARE_BOARD].trigger(); }, "unhandled:/share/?email="},
+        {[&] { visit_web_page(player, WebPage::COMPANION); }, "unhandled:/lintor/"},
+    };
+    for (const auto& [follow, address] : links) {
+        SCOPED_TRACE(address);
+        DialogAnswers answers{[&](Gtk::Dialog& box) {
+            find<UiLabel>(box, "No web browser could open this web page.");
+            find<UiLabel>(box, "You can open its address in a web browser yourself:");
+            offers(box, address);
+            click(box, "OK");
+        }};
+        follow();
+    }
+
+    // The manual's box names its installed file, over the box that offered it.
     const Gtk::Window* about = nullptr;
     DialogAnswers answers{[&](Gtk::Dialog& dialog) {
                               about = &dialog;
@@ -207,12 +236,21 @@ TEST_F(MainWindow, AManualThatNoBrowserCanOpenIsNamedOverTheBoxThatOffersIt) {
                           },
                           [&](Gtk::Dialog& box) {
                               EXPECT_EQ(box.get_transient_for(), about);
-                              find<UiLabel>(box, "You can open its file in a web browser yourself: " +
-                                                     util_data_filename("manual/index.html").string());
+                              find<UiLabel>(box, "You can open its file in a web browser yourself:");
+                              offers(box, util_data_filename("manual/index.html").string());
                               click(box, "OK");
                           }};
     koralu.actions[Action::HELP].trigger();
-    EXPECT_EQ(take_warnings(), std::vector<std::string>{"Could not open a web page"});
+    EXPECT_EQ(take_warnings(), std::vector<std::string>(5, "Could not open a web page"));
+}
+
+TEST_F(MainWindow, ABoxAboutAWebLinkGoesByItselfInPlayMode) {
+    ASSERT_TRUE(util_set_file_contents(util_config_filename("service"), "[Web]\nsite=unhandled:"));
+    start();
+    player.set_edit_mode(false);
+    DialogAnswers answers{wait_it_out("No web browser could open this web page.")};
+    visit_web_page(player, WebPage::COMPANION);
+    take_warnings();
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(GazeManager, MissingSoftwareIsAStateToShowInPlainWords) {
         EXPECT_FALSE(manager->show_state_window({0, 0, 300, 200})) << text;
         manager->set_stream_image(true);
         manager->stop();
-        EXPECT_EQ(manager->state_string(), "Gaze control is stoppped.");
+        EXPECT_EQ(manager->state_string(), "Gaze control is stopped.");
     }
 }
 

@@ -10,7 +10,15 @@
 
 #include <gtest/gtest.h>
 
-namespace koralu::test {
+namespace koralu {
+
+void PrintTo(const LostMedium& medium, std::ostream* out) {
+    *out << medium.page << " " << (medium.area ? medium.area->row : -1) << "," << (medium.area ? medium.area->col : -1)
+         << " (" << medium.caption << ")" << (medium.outside_grid ? " outside" : "")
+         << (medium.picture ? " picture" : "") << (medium.sound ? " sound" : "");
+}
+
+namespace test {
 namespace {
 
 const std::string SMALLEST_BOARD = "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
@@ -21,6 +29,12 @@ std::string board_bytes(const std::string& keys, const std::string& resource = "
     zip.add_file("board", keys);
     zip.add_file(resource, "bytes");
     return scramble_board(zip.to_bytes().value());
+}
+
+// A place that lost its picture, and with `sound` also a sound.
+LostMedium lost_picture(const std::string& page, std::optional<GridArea> area = std::nullopt,
+                        const std::string& caption = "", bool sound = false) {
+    return {page, area, caption, false, true, sound};
 }
 
 std::string with(const char* old, const char* replacement) {
@@ -176,10 +190,9 @@ TEST_F(BoardFile, MediaThatHaveGoneAreLeftOutAndTheirPlacesNamed) {
     remove_path(dynamic_cast<FakeSay&>(*word.commands()[0]).sound()->file());
 
     ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
-    EXPECT_EQ(board->lost_media(), (std::vector<LostMedium>{{"Home", std::nullopt, ""},
-                                                            {"Home", GridArea{0, 0}, "cup"},
-                                                            {"Home", GridArea{0, 1}, ""},
-                                                            {"Home", GridArea{1, 2}, "tea"}}));
+    EXPECT_EQ(board->lost_media(),
+              (std::vector{lost_picture("Home"), lost_picture("Home", GridArea{0, 0}, "cup"),
+                           lost_picture("Home", GridArea{0, 1}), lost_picture("Home", GridArea{1, 2}, "tea", true)}));
     EXPECT_FALSE(board->modified);
     ASSERT_EQ(reload(), BoardResult::OK);
     const Page& home = *loaded->page_list.home_page();
@@ -221,23 +234,108 @@ TEST_F(BoardFile, MediaThatHaveGoneAreTakenFromTheFileBeingReplacedOrTheLastOneA
     remove_working_copies();
     ASSERT_TRUE(remove_path(page.cell_at(0, 0)->picture()->media().file));
     ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
-    EXPECT_EQ(board->lost_media(),
-              (std::vector<LostMedium>{
-                  {"Home", std::nullopt, ""}, {"Home", GridArea{0, 0}, "cup"}, {"Home", GridArea{1, 2}, "tea"}}));
+    EXPECT_EQ(board->lost_media(), (std::vector{lost_picture("Home"), lost_picture("Home", GridArea{0, 0}, "cup"),
+                                                lost_picture("Home", GridArea{1, 2}, "tea", true)}));
     ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
     EXPECT_EQ(board->lost_media(), std::vector<LostMedium>{});
     Cell& bread = fill_cell(page, 2, 4, "bread");
     bread.picture = plain_picture(0xFFFF00);
     ASSERT_TRUE(remove_path(bread.picture()->media().file));
     ASSERT_EQ(board->save_to_file(scratch("copy.koralu")), BoardResult::OK);
-    EXPECT_EQ(board->lost_media(), (std::vector<LostMedium>{{"Home", GridArea{2, 4}, "bread"}}));
+    EXPECT_EQ(board->lost_media(), std::vector{lost_picture("Home", GridArea{2, 4}, "bread")});
+}
+
+// As when the board's memory stick is pulled out and comes back empty.
+TEST_F(BoardFile, ASaveThatFailsLeavesWhatWasLostToTheNextSaveToTell) {
+    fill_cell(page, 0, 0, "tea").picture = plain_picture(0x00FF00);
+    ASSERT_TRUE(remove_path(page.cell_at(0, 0)->picture()->media().file));
+    const Path on_stick = scratch("stick") / "board.koralu";
+    EXPECT_NE(board->save_to_file(on_stick), BoardResult::OK);
+    ASSERT_TRUE(make_folder(on_stick.parent_path()));
+    ASSERT_EQ(board->save_to_file(on_stick), BoardResult::OK);
+    EXPECT_EQ(board->lost_media(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+}
+
+TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUnderAnIdOfItsOwn) {
+    Cell& tea = fill_cell(page, 1, 2, "tea");
+    tea.picture = plain_picture(0x00FF00, {40, 40});
+    const std::string old_id = tea.picture()->id();
+    ASSERT_TRUE(tea.picture()->scale({30, 30}).image); // As the page on show has it.
+    ASSERT_TRUE(util_set_file_contents(scratch("hello.wav"), "RIFF"));
+    auto& say = dynamic_cast<FakeSay&>(*tea.commands()[0]);
+    say.sound = Sound::from_file(scratch("hello.wav"), false);
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(remove_path(file) && remove_path(say.sound()->file()));
+        if (save == 0) {
+            ASSERT_TRUE(remove_path(tea.picture()->media().file));
+        }
+        ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(board->lost_media(),
+                  save == 0 ? (std::vector<LostMedium>{{"Home", GridArea{1, 2}, "tea", false, false, true}})
+                            : std::vector<LostMedium>{});
+        ASSERT_EQ(reload(), BoardResult::OK);
+        const auto& saved = loaded->page_list.home_page()->cell_at(1, 2)->picture();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(loaded_color(1, 2), "00FF00FF");
+        EXPECT_EQ(saved->source_size(), (Size{30, 30}));
+        EXPECT_NE(saved->id(), old_id);
+        EXPECT_EQ(saved->id(), content_id(read_file(saved->media().file).value()));
+        EXPECT_EQ(read_file(tea.picture()->media().file), read_file(saved->media().file)) << "It shows again.";
+    }
+}
+
+TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromWhereItComesFromAndNeverFromAnotherBoard) {
+    const auto own_picture = read_file(util_data_filename("symbols/answers.png"));
+    ASSERT_TRUE(own_picture);
+    const std::string keys = "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                             "[Page1]\nn_rows=1\nn_cols=2\nn_cells=2\n"
+                             "[Page1Cell1]\nrow=0\ncol=0\ntext=answers\npicture=answers\n"
+                             "[Page1Cell2]\nrow=0\ncol=1\ntext=drawing\npicture=drawing\n";
+    const auto board_with = [&](const std::string& own, const std::string& drawing) {
+        ZipWriter zip;
+        zip.add_file("board", keys);
+        zip.add_file("res/answers", own);
+        zip.add_file("res/drawing", drawing);
+        return scramble_board(zip.to_bytes().value());
+    };
+    const std::string red = read_file(plain_picture(0xFF0000).media().file).value();
+    const std::string blue = read_file(plain_picture(0x0000FF).media().file).value();
+    ASSERT_EQ(load(board_with(blue, red)), BoardResult::OK);
+    const auto remove_working_copies = [&] {
+        for (const char* name : {"answers", "drawing"})
+            ASSERT_TRUE(remove_path(loaded->media_folder->file(name)));
+    };
+    const auto saved_bytes = [&](const char* name) {
+        Board saved;
+        EXPECT_EQ(saved.load_from_file(file), BoardResult::OK);
+        return read_file(saved.media_folder->file(name));
+    };
+
+    // The board's own file, as it was read.
+    remove_working_copies();
+    ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+    EXPECT_EQ(saved_bytes("answers"), own_picture);
+    EXPECT_EQ(saved_bytes("drawing"), red);
+    EXPECT_EQ(loaded->lost_media(), std::vector<LostMedium>{});
+
+    // Another board saved over it meanwhile.
+    ASSERT_TRUE(util_set_file_contents(file, board_with(blue, blue)));
+    remove_working_copies();
+    ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+    EXPECT_EQ(saved_bytes("answers"), own_picture);
+    EXPECT_EQ(saved_bytes("drawing"), std::nullopt);
+    EXPECT_EQ(loaded->lost_media(), std::vector{lost_picture("", GridArea{0, 1}, "drawing")});
+    EXPECT_FALSE(file_exists(loaded->media_folder->file("drawing"))) << "Nor is its working copy made from it.";
 }
 
 TEST_F(BoardFile, ALostPictureOfACellOutsideTheGridIsNamedByItsOwnPlace) {
     ASSERT_EQ(load(with("row=1\ncol=1\n", "row=5\ncol=7\npicture=a\n")), BoardResult::OK);
     ASSERT_TRUE(remove_path(loaded->media_folder->file("a")) && remove_path(file));
     ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
-    EXPECT_EQ(loaded->lost_media(), (std::vector<LostMedium>{{"", GridArea{5, 7}, "old", true}}));
+    EXPECT_EQ(loaded->lost_media(), (std::vector<LostMedium>{{"", GridArea{5, 7}, "old", true, true, false}}));
 }
 
 TEST_F(BoardFile, PicturesThatShareAnIdStayApartAndOutliveTheirBoard) {
@@ -325,4 +423,5 @@ TEST_F(BoardFile, EveryShapeAndTextPositionComesBackAndIsDrawn) {
 }
 
 } // namespace
-} // namespace koralu::test
+} // namespace test
+} // namespace koralu

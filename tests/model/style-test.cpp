@@ -129,6 +129,44 @@ TEST_F(CellDrawing, WrappedTextKeepsItsProportionsAtAnyScale) {
     EXPECT_NEAR(extent_of(draw({200, 250}, 0.5), "0000FFFF").height, full / 2, 6);
 }
 
+TEST_F(CellDrawing, ALiveTextWiderThanItsCellIsDrawnSmallerAndWhole) {
+    style.text_font_size = 50;
+    const Size size{150, 160};
+    struct Case {
+        const char* content;
+        UtilAnchor anchor;
+        const char* text;
+    };
+    for (const auto& [content, anchor, text] :
+         {Case{"TextContentTextPredict", UtilAnchor::MIDDLE_CENTER, "unfortunate"},
+          Case{"TextContentTextPredict", UtilAnchor::MIDDLE_LEFT, "+fortunately"},
+          Case{"TextContentNotes", UtilAnchor::BOTTOM_CENTER, "государства"},
+          Case{"TextContentAnswers", UtilAnchor::TOP_RIGHT, "unibertsitatea"},
+          Case{"TextContentNotes", UtilAnchor::TOP_LEFT_MULTI_LINE, "bihar unibertsitatea"}}) {
+        SCOPED_TRACE(text);
+        style.text_pos = anchor;
+        // Antialiased edges may stray a little.
+        const int margin = style.outline_thickness +
+                           (anchor == UtilAnchor::TOP_LEFT_MULTI_LINE ? style.text_border : style.text_margin) - 2;
+        const auto whole = [&](const Rect& ink) { return ink.x >= margin && ink.x + ink.width <= size.width - margin; };
+
+        cell.set_fixed_text(text);
+        EXPECT_FALSE(whole(extent_of(draw(size), "0000FFFF"))) << "a fixed text keeps the carer's size";
+        cell.text_content = Registry<TextContent>::create(content);
+        cell.text = text;
+        const Rect ink = extent_of(draw(size), "0000FFFF");
+        EXPECT_TRUE(whole(ink));
+        EXPECT_GT(ink.width, size.width / 2) << "no smaller than it needs to be";
+    }
+
+    style.text_pos = UtilAnchor::MIDDLE_CENTER;
+    cell.set_fixed_text("for");
+    const Image fixed = draw(size);
+    cell.text_content = Registry<TextContent>::create("TextContentTextPredict");
+    cell.text = "for";
+    EXPECT_EQ(plainly_changed(fixed, draw(size)), 0) << "a word that fits keeps the carer's size";
+}
+
 TEST_F(CellDrawing, BearsAnySizeAndAnyPicture) {
     ASSERT_TRUE(board->media_folder->store("broken", "no picture"));
     const Picture broken({"broken", board->media_folder->file("broken"), board->media_folder});

@@ -1,3 +1,4 @@
+#include "base/scope.h"
 #include "base/text.h"
 #include "native/nsingle.h"
 #include "native/nwin.h"
@@ -126,26 +127,49 @@ bool reaped(pid_t id) {
 }
 
 TEST(Servers, LeftByAnEarlierRunAreThoseThatRunTheFileWithAllTheyStarted) {
+    // The system's own programs: a python3 that the search path finds elsewhere may be a wrapper of its own.
+    const std::string path = g_getenv("PATH");
+    const Finally restore([&] { g_setenv("PATH", path.c_str(), true); });
+    g_setenv("PATH", "/usr/bin:/bin", true);
     const std::string name = string_printf("Server-%d", getpid());
-    const Path binary = scratch("binary") / name, link = scratch("link") / name, script = scratch("script") / name,
-               found_by_env = scratch("env") / name;
+    const auto at = [&](const char* folder) { return scratch(folder) / name; };
+    const Path binary = at("binary"), link = at("link"), script = at("script"), found_by_env = at("env"),
+               split_by_env = at("env-split"), wrapper = at("wrapper"), real = scratch("wrapper") / (name + "-real"),
+               script_wrapper = at("script-wrapper"), real_script = scratch("script-wrapper") / (name + "-real");
     fs::create_directories(binary.parent_path());
     fs::copy_file("/bin/sleep", binary);
     fs::create_directories(link.parent_path());
     fs::create_symlink(binary, link);
     // Each script starts a helper of its own and says which.
-    make_program(script, "#!/bin/sh -e\nsleep 60 & echo $! >\"$0.helper\"\nwait\n");
-    make_program(found_by_env, "#!/usr/bin/env sh\nsleep 60 & echo $! >\"$0.helper\"\nwait\n");
+    const std::string helper = "sleep 60 & echo $! >\"$0.helper\"\nwait\n";
+    make_program(script, "#!/bin/sh -e\n" + helper);
+    make_program(found_by_env, "#!/usr/bin/env sh\n" + helper);
+    make_program(split_by_env, "#!/usr/bin/env -S python3 -u\nimport subprocess, sys\n"
+                               "helper = subprocess.Popen(['sleep', '60'])\n"
+                               "open(sys.argv[0] + '.helper', 'w').write(str(helper.pid))\nhelper.wait()\n");
+    // Wrappers that become the real server, whose folder they may be run from or not.
+    fs::create_directories(real.parent_path());
+    fs::copy_file("/bin/sleep", real);
+    make_program(wrapper, "#!/bin/sh\n# The real one.\ncd /\nexec \"$(dirname \"$0\")/" + name + "-real\" \"$@\"\n\n");
+    make_program(real_script, "#!/bin/sh\n" + helper);
+    make_program(script_wrapper, "#!/bin/sh\nexec '" + real_script.string() + "' \"$@\" 2>/dev/null\n");
     const Path elsewhere = scratch("elsewhere") / name;
     fs::create_directories(elsewhere.parent_path());
     fs::copy_file("/bin/sleep", elsewhere);
 
-    for (const Path& server : {binary, link, script, found_by_env}) {
+    const std::pair<Path, Path> servers[] = {{binary, {}},
+                                             {link, {}},
+                                             {script, script},
+                                             {found_by_env, found_by_env},
+                                             {split_by_env, split_by_env},
+                                             {wrapper, {}},
+                                             {script_wrapper, real_script}};
+    for (const auto& [server, helper_writer] : servers) {
         // What only reads the file, or is another copy of the same name, lives on.
         const pid_t reader = start_alone({"tail", "-f", server}), copy = start_alone({elsewhere, "60"});
         const pid_t started = start_alone({server, "60"});
-        const Path helper_file = server.string() + ".helper";
-        const pid_t helper = server == script || server == found_by_env ? pid_in(helper_file) : 0;
+        const Path helper_file = helper_writer.string() + ".helper";
+        const pid_t helper = helper_writer.empty() ? 0 : pid_in(helper_file);
         run_for(100ms);
         ProcessGroup::end_others_running(scratch("binary") / string_lower(name));
         EXPECT_TRUE(lives(started)) << server;

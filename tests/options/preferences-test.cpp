@@ -294,6 +294,48 @@ TEST_F(PreferencesDialog, KeepsItsWidthInEveryAccessModeAndLanguage) {
     }
 }
 
+// The access devices' tab on show, by its title.
+UiNotebookTab* tab_of(UiNotebook& notebook, int page) {
+    return page < 0 ? nullptr : dynamic_cast<UiNotebookTab*>(notebook.get_tab_label(*notebook.get_nth_page(page)));
+}
+std::string device_tab(Gtk::Dialog& dialog) {
+    for (UiNotebook* notebook : find_all<UiNotebook>(dialog))
+        if (const UiNotebookTab* tab = tab_of(*notebook, notebook->get_current_page()))
+            return tab->title();
+    return {};
+}
+void show_device_tab(Gtk::Dialog& dialog, const std::string& title) {
+    for (UiNotebook* notebook : find_all<UiNotebook>(dialog))
+        for (int page = 0; page < notebook->get_n_pages(); ++page)
+            if (const UiNotebookTab* tab = tab_of(*notebook, page); tab && tab->title() == title)
+                return notebook->set_current_page(page);
+    throw std::runtime_error("No tab \"" + title + "\"");
+}
+
+TEST_F(PreferencesDialog, AccessOpensOnTheFirstTabOfTheModeInUseAndEachModeLeadsToItsFirst) {
+    using enum PreferencesAccessMode;
+    for (const auto& [mode, first] : {std::pair(DIRECT, "Mouse"), {SCANNING, "Mouse"}, {NAVIGATION, "Keyboard"}}) {
+        live.access_mode = mode;
+        run({on_page(
+            "Access", [first = first](Gtk::Dialog& dialog) { EXPECT_EQ(device_tab(dialog), first); }, "Cancel")});
+    }
+    live.access_mode = DIRECT;
+    run({on_page(
+        "Access",
+        [](Gtk::Dialog& dialog) {
+            for (const auto& [tab, mode, first] : {std::tuple("Gaze", "Scanning", "Mouse"),
+                                                   {"Mouse", "Navigation", "Keyboard"},
+                                                   {"Joystick", "Direct selection", "Mouse"},
+                                                   {"Gaze", "Direct selection", "Gaze"}}) {
+                show_device_tab(dialog, tab);
+                click(dialog, mode);
+                run_for(50ms);
+                EXPECT_EQ(device_tab(dialog), first) << tab << ", then " << mode;
+            }
+        },
+        "Cancel")});
+}
+
 TEST_F(PreferencesDialog, NotesExportedByOneUserAreImportedByAnother) {
     const auto picture = Picture::from_file(util_resource_filename("user-images/default.png"), {100, 100});
     for (const char* text : {"hello", "goodbye"})

@@ -45,8 +45,13 @@ struct Editing : testing::Test, TestPlayer {
             player.add_undo_entry("rename cell style", its);
             styles.rename_cell_style(its, name);
         } else {
+            // Deleting a style that cells use is what puts the pages into the step.
+            std::vector<CellStyle*> used;
+            for (const auto& other : player.page().cells())
+                if (!other->uses_custom_style() && other->style() != styles.default_style())
+                    used.push_back(other->style().get());
             player.add_undo_entry("delete cell style", {&styles, &player.board().page_list});
-            styles.delete_cell_style(its);
+            styles.delete_cell_style(used.empty() || random % 3 == 0 ? its : *used[random % used.size()]);
         }
     }
 };
@@ -74,7 +79,7 @@ TEST_F(Editing, RandomEditsKeepTheGridWholeAndUndoAndRedoExactly) {
         for (std::size_t step = 0; step < UndoHistory::MOST_ENTRIES; ++step) {
             player.set_page(*pages.pages()[random() % pages.pages().size()]);
             Cell& cell = select(random() % player.page().n_rows(), random() % player.page().n_cols());
-            const unsigned choice = random() % 30;
+            const unsigned choice = random() % 32;
             if (choice <= unsigned(SHRINK_ROW)) {
                 apply(GridEdit(choice));
             } else if (choice <= 20) {
@@ -85,6 +90,9 @@ TEST_F(Editing, RandomEditsKeepTheGridWholeAndUndoAndRedoExactly) {
                 cell.style()->text_font_size = 10 + step;
             } else if (choice == 22) {
                 player.undo.undo();
+            } else if (choice >= 30) {
+                // Redone steps are undone again later, so chains of both are checked.
+                player.undo.redo();
             } else if (choice >= 26) {
                 change_styles(choice, random(), step);
             } else {
@@ -101,12 +109,21 @@ TEST_F(Editing, RandomEditsKeepTheGridWholeAndUndoAndRedoExactly) {
             ASSERT_EQ(std::ranges::count(player.page().cells(), player.page().selected_cell()), 1);
         }
 
-        const std::string last = keys_of(player.board());
-        int steps = undo_all();
-        ASSERT_EQ(keys_of(player.board()), first);
-        while (steps-- > 0)
+        // Down to the start, up again and down again: each step lands where it did the first time.
+        std::vector<std::string> states{keys_of(player.board())};
+        while (player.undo.next_undo()) {
+            player.undo.undo();
+            states.push_back(keys_of(player.board()));
+        }
+        ASSERT_EQ(states.back(), first);
+        for (std::size_t step = states.size() - 1; step > 0; --step) {
             player.undo.redo();
-        ASSERT_EQ(keys_of(player.board()), last);
+            ASSERT_EQ(keys_of(player.board()), states[step - 1]) << "redo to step " << step - 1;
+        }
+        for (std::size_t step = 1; step < states.size(); ++step) {
+            player.undo.undo();
+            ASSERT_EQ(keys_of(player.board()), states[step]) << "undo to step " << step;
+        }
     }
 }
 
@@ -186,6 +203,10 @@ TEST_F(Editing, UndoingStyleChangesGivesEachCellItsStyleAgainAndStaysOnThePage) 
     const auto style_of_cat = [&] { return zoo->cell_at(0, 0)->style(); };
     player.undo.undo();
     EXPECT_EQ(&player.page(), zoo.get());
+    EXPECT_EQ(style_of_cat()->name(), "Pets");
+    player.undo.redo();
+    EXPECT_EQ(style_of_cat(), styles.default_style());
+    player.undo.undo();
     EXPECT_EQ(style_of_cat()->name(), "Pets");
     undo_all();
     EXPECT_EQ(&player.page(), zoo.get());

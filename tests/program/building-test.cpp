@@ -63,7 +63,9 @@ TEST(Building, ABoardMadeWithTheKeyboardIsSavedAndSpeaks) {
     EXPECT_TRUE(listener.wait_for_sound(150ms));
 }
 
-TEST(Building, UndoingARenameAndANewStyleGivesTheEditedCellItsStyleAgain) {
+// Readies the program, and saves under this name a board whose first cell, "cat", is on "Animals", a style of the
+// carer's own beside the default one.
+Path save_board_of_animals(const std::string& name) {
     register_real_classes();
     install(seasoned_settings());
     xdotool("mousemove 0 0");
@@ -75,10 +77,15 @@ TEST(Building, UndoingARenameAndANewStyleGivesTheEditedCellItsStyleAgain) {
     animals->copy_from(*styles.default_style(), false);
     styles.rename_cell_style(*animals, "Animals");
     animals->bg_color = Color::rgb(0xFFCC00);
-    Cell& cat = fill_cell(*board->page_list.home_page(), 0, 0, "cat");
-    cat.style = animals;
-    const Path file = scratch("pets.koralu");
-    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    animals->locked = false;
+    fill_cell(*board->page_list.home_page(), 0, 0, "cat").style = animals;
+    const Path file = scratch(name);
+    EXPECT_EQ(board->save_to_file(file), BoardResult::OK);
+    return file;
+}
+
+TEST(Building, UndoingARenameAndANewStyleGivesTheEditedCellItsStyleAgain) {
+    const Path file = save_board_of_animals("pets.koralu");
 
     const Program program({file});
     const std::string editor = "pets.koralu* - Tivane Koralu";
@@ -116,6 +123,34 @@ TEST(Building, UndoingARenameAndANewStyleGivesTheEditedCellItsStyleAgain) {
     EXPECT_EQ(again.style()->name(), "Animals");
     EXPECT_FALSE(saved.style->cell_style_list.style_from_name("Pets") ||
                  saved.style->cell_style_list.style_from_name("Birds"));
+}
+
+// Each step takes every snapshot before it restores any, or the style list would move the cells to the default style
+// before the pages are taken.
+TEST(Building, UndoRedoAndUndoOfADeletedStyleGiveItsCellsThatStyleAgain) {
+    const Path file = save_board_of_animals("zoo.koralu");
+
+    const Program program({file});
+    const auto click = [](int x, int y) {
+        xdotool(string_printf("getactivewindow mousemove --window %%1 %d %d click 1", x, y));
+    };
+    ASSERT_TRUE(program.shows_title("zoo.koralu - Tivane Koralu"));
+    click(330, 50);
+    ASSERT_TRUE(program.shows_title("Edit style"));
+    click(105, 186);
+    click(162, 504);
+    ASSERT_TRUE(program.shows_windows(3));
+    leave_a_shot("delete-style.png");
+    xdotool("key Return");
+    ASSERT_TRUE(program.shows_title("Edit style"));
+    xdotool("key Escape");
+    ASSERT_TRUE(program.shows_title("zoo.koralu* - Tivane Koralu"));
+    xdotool("key ctrl+z sleep 0.3 key ctrl+y sleep 0.3 key ctrl+z sleep 0.5 key ctrl+g");
+    ASSERT_TRUE(program.shows_title("zoo.koralu - Tivane Koralu"));
+
+    Board saved;
+    ASSERT_EQ(saved.load_from_file(file), BoardResult::OK);
+    EXPECT_EQ(saved.page_list.home_page()->cell_at(0, 0)->style()->name(), "Animals");
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(Cells, TheMusicFolderIsHeardAndStepsBothWays) {
 TEST_F(Cells, WhatTheCellsHandOutArrives) {
     const Path program_file = scratch("old/my program");
     ASSERT_TRUE(make_folder(scratch("old/more")) && util_set_file_contents(program_file, R"(#!/bin/sh
-printf '[%s]' "$@" > "$0.new" && mv "$0.new" "$(dirname "$0")/arguments")"));
+printf '[%s]' "$@" "${GDK_GL-}" > "$0.new" && mv "$0.new" "$(dirname "$0")/arguments")"));
     std::filesystem::permissions(program_file, std::filesystem::perms::owner_all);
     const auto linked = make_board(1, 1);
     linked->page_list.home_page()->style()->bg_color = Color::rgb(0x102030);
@@ -122,6 +122,8 @@ printf '[%s]' "$@" > "$0.new" && mv "$0.new" "$(dirname "$0")/arguments")"));
     // Both boards move, and the program with them.
     save(scratch("old/cells.koralu"));
     std::filesystem::rename(scratch("old"), scratch("new"));
+    // GTK keeps the visuals that GL chose on the screen for the next program, which then needs no GL to choose them.
+    Glib::spawn_command_line_sync("xprop -root -remove GDK_VISUALS");
     start(scratch("new/cells.koralu"));
 
     const auto clipboard = Gtk::Clipboard::get();
@@ -147,10 +149,14 @@ printf '[%s]' "$@" > "$0.new" && mv "$0.new" "$(dirname "$0")/arguments")"));
 
     click_cells({"run"});
     EXPECT_TRUE(run_until([] { return file_exists(scratch("new/arguments")); }));
-    EXPECT_EQ(read_file(scratch("new/arguments")), "[-a][b c][$HOME;ls]");
+    // The last is what the program set for itself only.
+    EXPECT_EQ(read_file(scratch("new/arguments")), "[-a][b c][$HOME;ls][]");
 
     click_cells({"open"});
     EXPECT_TRUE(wait_for_color(page_corner(), 0x102030));
+    // Nothing that it did needs GL, whose libraries would cost it over 30 MiB.
+    const std::string maps = read_file("/proc/" + program->id() + "/maps").value_or("");
+    EXPECT_FALSE(maps.empty() || maps.find("/libGL") != std::string::npos);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "model/board.h"
 #include "pickers/pick-symbol.h"
 #include "pickers/text-input.h"
-#include "player/lintor.h"
+#include "player/web-links.h"
 #include "ui/dialog.h"
 
 #include <gtkmm/grid.h>
@@ -82,8 +82,8 @@ private:
 
 class DlgInsertCell {
 public:
-    DlgInsertCell(Gtk::Window* parent, const std::vector<CatalogueEntry>& entries, I18nLang language)
-        : entries_(entries), language_(language), dialog_(parent, _("Insert cell")) {
+    DlgInsertCell(Gtk::Window* parent, const std::vector<CatalogueEntry>& entries, const Player& player)
+        : entries_(entries), player_(player), language_(player.settings.language), dialog_(parent, _("Insert cell")) {
         dialog_.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
         const UiForm row = dialog_.content.row(20);
         const auto list = row.make<UiTreeView>(UiIconTextLayout{.font_size = 15, .whole_text = true}).size(270, 370);
@@ -136,11 +136,12 @@ private:
         if (section == DlgInsertCellSection::APPS) {
             page.separator();
             page.label(_("These commands require the Lintor app to work."));
-            page.link(_("More information"), lintor_visit_page);
+            page.link(_("More information"), [this] { visit_web_page(player_, WebPage::COMPANION); });
         }
     }
 
     const std::vector<CatalogueEntry>& entries_;
+    const Player& player_;
     const I18nLang language_;
     const CatalogueEntry* chosen_ = nullptr;
     UiDialog dialog_;
@@ -169,7 +170,7 @@ bool complete(Player& player, Gtk::Window* parent, Asks asks, Cell& draft, Cell&
 
 void dlg_insert_cell(Player& player, Gtk::Window* parent, Cell& place) {
     const auto entries = catalogue_entries(player.board().style->cell_style_list, player.settings.language);
-    const CatalogueEntry* chosen = DlgInsertCell(parent, entries, player.settings.language).run();
+    const CatalogueEntry* chosen = DlgInsertCell(parent, entries, player).run();
     if (chosen)
         insert_catalogue_entry(player, parent, *chosen, place);
 }

@@ -53,6 +53,14 @@ void fill_gaze_tab(const UiForm& tab, Preferences& draft) {
     tab.check(_("Emulate mouse for apps outside Koralu"), draft.gaze_emulate_mouse);
 }
 
+// When the page on show is hidden, GTK turns to the next page that is shown, or else to the one before it: from
+// Joystick to Direct selection, that is Gaze.
+void show_first_tab(UiNotebook& tabs) {
+    for (int page = 0; page < tabs.get_n_pages(); ++page)
+        if (tabs.get_nth_page(page)->get_visible())
+            return tabs.set_current_page(page);
+}
+
 void fill_devices(const UiForm& section, Preferences& draft, Player& player) {
     UiNotebook& tabs = *section.make<UiNotebook>().margins({.top = 10, .right = 20});
     tabs.draw_background = false;
@@ -64,6 +72,10 @@ void fill_devices(const UiForm& section, Preferences& draft, Player& player) {
     fill_keyboard_tab(tab(_("Keyboard"), 10, SCANNING, NAVIGATION), draft);
     fill_joystick_tab(tab(_("Joystick"), 10, SCANNING, NAVIGATION), draft, player.access.joystick);
     fill_ubrix_tab(tab(_("Ubrix"), 10, SCANNING, NAVIGATION), draft, player.ubrix);
+    // After the tabs have followed the mode: each mode, and the one in use when the dialog opens, begins with its
+    // first device.
+    ui_follow(
+        tabs, [&tabs] { show_first_tab(tabs); }, draft.access_mode);
 }
 
 // Each mode shows other tabs and rows, and some languages need more room for one than for the others. The page takes

@@ -1,8 +1,8 @@
 #include "dialogs/options/preference-pages.h"
 #include "dialogs/options/reorder.h"
 #include "player/player.h"
+#include "player/web-links.h"
 #include "symbols/symbol-libraries.h"
-#include "update/web-pages.h"
 
 namespace koralu {
 
@@ -14,7 +14,7 @@ void fill_symbols_page(const UiForm& page, Preferences& draft, const Player& pla
     const auto name = section.label("", UiLabelStyle::BODY_HIGHLIGHT);
     const auto counts = section.label("");
     const auto licence = section.paragraph("", 400).margins({.right = 40});
-    const auto get_more = [&player] { open_web_page(WebPage::SYMBOLS, player.settings); };
+    const auto get_more = [&player] { visit_web_page(player, WebPage::SYMBOLS); };
     page.link(_("Get more symbols"), get_more).at_end().margins({.left = 20});
 
     // The preferences name only libraries that are installed.
