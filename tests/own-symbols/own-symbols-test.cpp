@@ -1,7 +1,12 @@
+#include "base/key-file.h"
 #include "base/text.h"
+#include "base/zip.h"
 #include "support/symbol-fixture.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <regex>
 
 namespace koralu::test {
 namespace {
@@ -41,6 +46,12 @@ template <class Visit> void in_every_language(const std::vector<std::string>& li
     }
 }
 
+// The emoji that show English words (BACK, NEW, FREE): in another language a picture without text may come first.
+bool shows_english_text(const std::string& picture) {
+    static const std::regex text("1F19[1-9A]|1F51[9A-D]|1F3E7|1F4DB|1F4F4|1F6BE|2122");
+    return std::regex_match(picture, text);
+}
+
 TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
     const auto lines = table_lines("../data/symbols/core-words.csv");
     in_every_language(lines, [&](const auto& lang, SymbolLibrary& library, std::ptrdiff_t column) {
@@ -48,7 +59,12 @@ TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
             const auto fields = string_split(line, ';');
             const std::string word = string_split(fields.at(column), ',').front();
             SymbolResults results;
-            library.search(results, word, 1);
+            const bool after_others = lang.value != I18nLang::EN && shows_english_text(fields[0]);
+            library.search(results, word, after_others ? 0 : 1);
+            if (after_others) {
+                EXPECT_THAT(ids_of(results), testing::Contains("koralu" + fields[0])) << lang.code << ": " << word;
+                continue;
+            }
             EXPECT_EQ(ids_of(results), std::vector{"koralu" + fields[0]}) << lang.code << ": " << word;
             if (lang.value == I18nLang::EN && !results.empty()) {
                 EXPECT_EQ(results[0].picture().value().source_size(), (Size{500, 500})) << word;
@@ -95,6 +111,137 @@ TEST(OwnSymbols, AWordDoesNotFindAPictureThatShowsSomethingElse) {
         SymbolResults results;
         library.search(results, word, 0);
         EXPECT_EQ(std::ranges::count(ids_of(results), std::string(other)), 0) << word;
+    }
+}
+
+// The first picture that a carer is offered for the commonest words of people, family and home, the little words and
+// the everyday words: the picture that shows the word, and no picture of something else that happens to name it.
+TEST(OwnSymbols, TheFirstPictureOfAnEverydayWordShowsIt) {
+    const struct {
+        I18nLang lang;
+        const char* words;
+        const char* picture;
+    } cases[] = {
+        // A man, a woman, a person, a child, a house, a father, a mother: never a kiss, a couple or a family.
+        {I18nLang::EN, "man men", "1F468"},
+        {I18nLang::EN, "woman women", "1F469"},
+        {I18nLang::EN, "person", "human"},
+        {I18nLang::EN, "child", "child"},
+        {I18nLang::EN, "house home", "1F3E0"},
+        {I18nLang::EN, "father dad", "father"},
+        {I18nLang::EN, "mother mum", "mother"},
+        {I18nLang::ES, "hombre", "1F468"},
+        {I18nLang::ES, "mujer", "1F469"},
+        {I18nLang::ES, "persona", "human"},
+        {I18nLang::ES, "niño", "child"},
+        {I18nLang::ES, "casa", "1F3E0"},
+        {I18nLang::ES, "padre papá", "father"},
+        {I18nLang::ES, "madre mamá", "mother"},
+        {I18nLang::FR, "homme", "1F468"},
+        {I18nLang::FR, "femme", "1F469"},
+        {I18nLang::FR, "personne", "human"},
+        {I18nLang::FR, "enfant", "child"},
+        {I18nLang::FR, "maison", "1F3E0"},
+        {I18nLang::FR, "père papa", "father"},
+        {I18nLang::FR, "mère maman", "mother"},
+        {I18nLang::IT, "uomo", "1F468"},
+        {I18nLang::IT, "donna", "1F469"},
+        {I18nLang::IT, "persona", "human"},
+        {I18nLang::IT, "bambino", "child"},
+        {I18nLang::IT, "casa", "1F3E0"},
+        {I18nLang::IT, "padre papà", "father"},
+        {I18nLang::IT, "madre mamma", "mother"},
+        {I18nLang::RU, "мужчина", "1F468"},
+        {I18nLang::RU, "женщина", "1F469"},
+        {I18nLang::RU, "человек", "human"},
+        {I18nLang::RU, "ребёнок", "child"},
+        {I18nLang::RU, "дом", "1F3E0"},
+        {I18nLang::RU, "отец папа", "father"},
+        {I18nLang::RU, "мать мама", "mother"},
+        {I18nLang::PT, "homem", "1F468"},
+        {I18nLang::PT, "mulher", "1F469"},
+        {I18nLang::PT, "pessoa", "human"},
+        {I18nLang::PT, "criança", "child"},
+        {I18nLang::PT, "casa", "1F3E0"},
+        {I18nLang::PT, "pai", "father"},
+        {I18nLang::PT, "mãe", "mother"},
+        {I18nLang::CA, "home", "1F468"},
+        {I18nLang::CA, "dona", "1F469"},
+        {I18nLang::CA, "persona", "human"},
+        {I18nLang::CA, "nen", "child"},
+        {I18nLang::CA, "casa", "1F3E0"},
+        {I18nLang::CA, "pare papa", "father"},
+        {I18nLang::CA, "mare mama", "mother"},
+        {I18nLang::EU, "gizon gizona", "1F468"},
+        {I18nLang::EU, "emakume", "1F469"},
+        {I18nLang::EU, "pertsona", "human"},
+        {I18nLang::EU, "ume", "child"},
+        {I18nLang::EU, "etxe etxea", "1F3E0"},
+        {I18nLang::EU, "aita", "father"},
+        {I18nLang::EU, "ama", "mother"},
+        {I18nLang::GL, "home", "1F468"},
+        {I18nLang::GL, "muller", "1F469"},
+        {I18nLang::GL, "persoa", "human"},
+        {I18nLang::GL, "neno", "child"},
+        {I18nLang::GL, "casa", "1F3E0"},
+        {I18nLang::GL, "pai", "father"},
+        {I18nLang::GL, "nai", "mother"},
+        // Spanish possessives and demonstratives, which are found only as a picture's whole name.
+        {I18nLang::ES, "mi", "mine"},
+        {I18nLang::ES, "tu", "your"},
+        {I18nLang::ES, "su", "his"},
+        {I18nLang::ES, "este", "it"},
+        {I18nLang::ES, "ese", "that"},
+        // Russian perfectives and their commands, and words with ё typed with е.
+        {I18nLang::RU, "помочь помоги", "help"},
+        {I18nLang::RU, "посмотреть посмотри", "look"},
+        {I18nLang::RU, "смочь", "1F4AA"},
+        {I18nLang::RU, "простить простите", "sorry"},
+        {I18nLang::RU, "ее", "she"},
+        {I18nLang::RU, "ребенок", "child"},
+        // A name that two pictures had: the one that the core words name keeps it, and the sun is Catalan "sol".
+        {I18nLang::ES, "más", "more"},
+        {I18nLang::RU, "стоп", "stop"},
+        {I18nLang::CA, "sol", "2600"},
+        // A picture without English text before one with it.
+        {I18nLang::ES, "ok", "1F44C"},
+        {I18nLang::FR, "ok", "1F44C"},
+        // Everyday words that found nothing.
+        {I18nLang::EN, "yeah", "yes"},
+        {I18nLang::RU, "порядок", "1F44C"},
+    };
+    std::map<I18nLang, std::unique_ptr<SymbolLibrary>> libraries;
+    for (const auto& [lang, words, picture] : cases) {
+        auto& library = libraries[lang];
+        if (!library) {
+            library = std::make_unique<SymbolLibrary>(FOLDER, lang);
+            load_and_wait(*library);
+        }
+        for (const std::string& word : string_split(words, ' ')) {
+            SymbolResults results;
+            library->search(results, word, 1);
+            EXPECT_EQ(ids_of(results), std::vector{"koralu" + std::string(picture)}) << enum_code(lang) << ": " << word;
+        }
+    }
+}
+
+// A name stands for one picture in each language, so that the name that a board shows says which picture it is.
+TEST(OwnSymbols, NoTwoPicturesShareANameInOneLanguage) {
+    const auto bytes = read_file(FOLDER / "metadata");
+    const auto archive = bytes ? ZipReader::open(*bytes) : std::nullopt;
+    ASSERT_TRUE(archive && archive->find("metadata"));
+    const auto file = KeyFile::parse(archive->read(*archive->find("metadata")).value());
+    ASSERT_TRUE(file);
+    for (const auto& lang : enum_rows<I18nLang>()) {
+        std::map<std::string, std::vector<std::string>> pictures;
+        for (const std::string& group : file->groups())
+            if (const std::string name = file->get_string(group, "name_" + std::string(lang.code)); !name.empty())
+                pictures[name].push_back(file->get_string(group, "id"));
+        std::vector<std::string> shared;
+        for (const auto& [name, ids] : pictures)
+            if (ids.size() > 1)
+                shared.push_back(name);
+        EXPECT_EQ(shared, std::vector<std::string>{}) << lang.code;
     }
 }
 
