@@ -61,9 +61,9 @@ def library_words(header, rows, names, emoji):
     """The pictures in the library's order, each with its words in every language, its name first.
 
     rows are the lines of core-words.csv below the header, names the CLDR words by language and code points, and
-    emoji the code points of the emoji pictures. In a language other than English, a picture with English text is
-    named by CLDR's name for it, which names the text, and our words for it follow; so a picture named by a word comes
-    before it. A name belongs to one picture: a later picture whose first word is taken is named by its next word."""
+    emoji the code points of the emoji pictures. The pictures with English text come last, so that among equally good
+    hits one without text comes first. A name belongs to one picture: a later picture whose first word is another's
+    name is named by a word of its own that no other picture is named by."""
     core = {picture: dict(zip(header[1:], (field.split(",") for field in fields))) for picture, *fields in rows}
     # The search counts each word of a name, so "kiss: man, man" would come before the man himself for "man": such
     # pictures leave the library.
@@ -76,16 +76,17 @@ def library_words(header, rows, names, emoji):
         fields = []
         for language in header[1:]:
             own, cldr = core.get(picture, {}).get(language, []), names[language].get(picture, [])
-            if ENGLISH_TEXT.fullmatch(picture) and language != "en":
-                own, cldr = cldr[:1], own + cldr[1:]
             fields.append(spellings(language, own + cldr))
         symbols.append((picture, fields))
     for column, language in enumerate(header[1:]):
         pictures_of = Counter(word for _, fields in symbols for word in fields[column])
         first_words = Counter(fields[column][0] for _, fields in symbols if fields[column])
-        taken = set()
-        for _, fields in symbols:
+        # The core words' names come first; an emoji gives way to them wherever it stands.
+        taken = {own[0] for own in (core[picture].get(language, []) for picture in core) if own and own[0]}
+        for picture, fields in symbols:
             words = fields[column]
+            if picture in core and words and words[0] in taken:
+                continue
             # Of the words that no other picture is named by, the one that fewest others carry says this one best.
             free = [word for word in words if word not in taken and re.search(r"[^\W_]", word)
                     and (word == words[0] or not first_words[word])]

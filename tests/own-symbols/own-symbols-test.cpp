@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <regex>
 
 namespace koralu::test {
 namespace {
@@ -46,25 +45,17 @@ template <class Visit> void in_every_language(const std::vector<std::string>& li
     }
 }
 
-// The emoji that show English words (BACK, NEW, FREE): in another language a picture without text may come first.
-bool shows_english_text(const std::string& picture) {
-    static const std::regex text("1F19[1-9A]|1F51[9A-D]|1F3E7|1F4DB|1F4F4|1F6BE|2122");
-    return std::regex_match(picture, text);
-}
-
 TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
     const auto lines = table_lines("../data/symbols/core-words.csv");
     in_every_language(lines, [&](const auto& lang, SymbolLibrary& library, std::ptrdiff_t column) {
         for (const std::string& line : lines | std::views::drop(1)) {
             const auto fields = string_split(line, ';');
-            const std::string word = string_split(fields.at(column), ',').front();
-            SymbolResults results;
-            const bool after_others = lang.value != I18nLang::EN && shows_english_text(fields[0]);
-            library.search(results, word, after_others ? 0 : 1);
-            if (after_others) {
-                EXPECT_THAT(ids_of(results), testing::Contains("koralu" + fields[0])) << lang.code << ": " << word;
+            // A picture with English text may leave a language to the picture that shows the thing.
+            if (fields.at(column).empty())
                 continue;
-            }
+            const std::string word = string_split(fields[column], ',').front();
+            SymbolResults results;
+            library.search(results, word, 1);
             EXPECT_EQ(ids_of(results), std::vector{"koralu" + fields[0]}) << lang.code << ": " << word;
             if (lang.value == I18nLang::EN && !results.empty()) {
                 EXPECT_EQ(results[0].picture().value().source_size(), (Size{500, 500})) << word;
