@@ -51,10 +51,27 @@ def spellings(language, words):
     return list(dict.fromkeys(word for word in words if word))
 
 
-def repeats_a_word(name):
-    """Whether a name says a word twice, as CLDR names two men or two women of a couple or a family."""
-    words = re.findall(r"[^\W\d_]+", name)
-    return len(set(words)) < len(words)
+# CLDR names two men, women, boys or girls of a couple or a family by saying the word twice ("kiss: man, man"). The
+# search counts each word of a name, so for "man" such a picture would come with the man himself, and in Russian
+# before him; its name says them once, in the plural ("kiss: men").
+TWO_OF_THEM = {
+    "1F468": {"en": "men", "es": "hombres", "fr": "hommes", "it": "uomini", "ru": "мужчины", "pt": "homens",
+              "ca": "homes", "eu": "gizonak", "gl": "homes"},
+    "1F469": {"en": "women", "es": "mujeres", "fr": "femmes", "it": "donne", "ru": "женщины", "pt": "mulheres",
+              "ca": "dones", "eu": "emakumeak", "gl": "mulleres"},
+    "1F466": {"en": "boys", "es": "niños", "fr": "garçons", "it": "bambini", "ru": "мальчики", "pt": "meninos",
+              "ca": "nois", "eu": "mutilak", "gl": "nenos"},
+    "1F467": {"en": "girls", "es": "niñas", "fr": "filles", "it": "bambine", "ru": "девочки", "pt": "meninas",
+              "ca": "noies", "eu": "neskak", "gl": "nenas"},
+}
+AND = r"(?:\s+(?:and|y|e|et|i|eta|и))?"
+
+
+def said_once(language, name, names):
+    for person, plural in TWO_OF_THEM.items():
+        one = re.escape(names[language][person][0])
+        name = re.sub(rf"(?<!\w){one}{AND}\s+{one}(?!\w)", plural[language], name)
+    return name
 
 
 def library_words(header, rows, names, emoji):
@@ -65,9 +82,6 @@ def library_words(header, rows, names, emoji):
     hits one without text comes first. A name belongs to one picture: a later picture whose first word is another's
     name is named by a word of its own that no other picture is named by."""
     core = {picture: dict(zip(header[1:], (field.split(",") for field in fields))) for picture, *fields in rows}
-    # The search counts each word of a name, so "kiss: man, man" would come before the man himself for "man": such
-    # pictures leave the library.
-    emoji = [picture for picture in emoji if picture in core or not repeats_a_word(names["en"][picture][0])]
     order = list(dict.fromkeys([*core, *emoji]))
     order = [picture for picture in order if not ENGLISH_TEXT.fullmatch(picture)] + \
             [picture for picture in order if ENGLISH_TEXT.fullmatch(picture)]
@@ -76,6 +90,8 @@ def library_words(header, rows, names, emoji):
         fields = []
         for language in header[1:]:
             own, cldr = core.get(picture, {}).get(language, []), names[language].get(picture, [])
+            if cldr:
+                cldr = [said_once(language, cldr[0], names), *cldr[1:]]
             fields.append(spellings(language, own + cldr))
         symbols.append((picture, fields))
     for column, language in enumerate(header[1:]):

@@ -114,8 +114,9 @@ TEST(OwnSymbols, TheFirstPictureOfAnEverydayWordShowsIt) {
         const char* picture;
     } cases[] = {
         // A man, a woman, a person, a child, a house, a father, a mother: never a kiss, a couple or a family.
-        {I18nLang::EN, "man men", "1F468"},
-        {I18nLang::EN, "woman women", "1F469"},
+        {I18nLang::EN, "man", "1F468"},
+        {I18nLang::EN, "men", "1F46C"},
+        {I18nLang::EN, "woman", "1F469"},
         {I18nLang::EN, "person", "human"},
         {I18nLang::EN, "child", "child"},
         {I18nLang::EN, "house home", "1F3E0"},
