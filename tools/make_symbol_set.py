@@ -8,8 +8,8 @@ is also known by the names that CLDR gives it.
 import argparse
 import os
 import re
-from collections import Counter
 import xml.etree.ElementTree as ET
+from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -74,15 +74,15 @@ def said_once(language, name, names):
     return name
 
 
-def library_words(header, rows, names, emoji):
+def library_words(header, rows, names, others):
     """The pictures in the library's order, each with its words in every language, its name first.
 
     rows are the lines of core-words.csv below the header, names the CLDR words by language and code points, and
-    emoji the code points of the emoji pictures. The pictures with English text come last, so that among equally good
+    others the pictures that the core words do not name. The pictures with English text come last, so that among equally good
     hits one without text comes first. A name belongs to one picture: a later picture whose first word is another's
     name is named by a word of its own that no other picture is named by."""
     core = {picture: dict(zip(header[1:], (field.split(",") for field in fields))) for picture, *fields in rows}
-    order = list(dict.fromkeys([*core, *emoji]))
+    order = list(dict.fromkeys([*core, *others]))
     order = [picture for picture in order if not ENGLISH_TEXT.fullmatch(picture)] + \
             [picture for picture in order if ENGLISH_TEXT.fullmatch(picture)]
     symbols = []
@@ -143,9 +143,8 @@ def main():
             raise SystemExit(f"{args.core_words}: {picture} needs a picture of its own and a field for each language")
         seen.add(picture)
 
-    emoji = [picture for picture, (source, _) in pictures.items() if source != args.sheet]
     lines = [header]
-    for picture, fields in library_words(header, rows, names, emoji):
+    for picture, fields in library_words(header, rows, names, list(pictures)):
         lines.append([picture, *(",".join(words) for words in fields)])
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
