@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 
 namespace koralu::test {
@@ -105,116 +106,89 @@ TEST(OwnSymbols, AWordDoesNotFindAPictureThatShowsSomethingElse) {
     }
 }
 
-// The first picture that a carer is offered for the commonest words of people, family and home, the little words and
-// the everyday words: the picture that shows the word, and no picture of something else that happens to name it.
-TEST(OwnSymbols, TheFirstPictureOfAnEverydayWordShowsIt) {
+// The first picture of a search in one language, or none, from the library loaded once for each language.
+class FirstPicture {
+public:
+    std::string operator()(I18nLang lang, const std::string& word) {
+        auto& library = libraries_[lang];
+        if (!library) {
+            library = std::make_unique<SymbolLibrary>(FOLDER, lang);
+            load_and_wait(*library);
+        }
+        SymbolResults results;
+        library->search(results, word, 1);
+        return results.empty() ? "" : results[0].symbol->id.substr(std::string_view("koralu").size());
+    }
+
+private:
+    std::map<I18nLang, std::unique_ptr<SymbolLibrary>> libraries_;
+};
+
+// A man, a woman, a person, a child, a house, a father and a mother are what they are called in every language: never
+// a kiss, a couple, a family or the parents at Christmas that also carry the word.
+TEST(OwnSymbols, ThePlainPictureOfAPersonOrAHomeComesFirst) {
+    const std::array<const char*, 7> pictures = {"1F468", "1F469", "human", "child", "1F3E0", "father", "mother"};
     const struct {
         I18nLang lang;
-        const char* words;
+        std::array<const char*, 7> words; // Spellings of one word apart by spaces.
+    } cases[] = {
+        {I18nLang::EN, {"man", "woman", "person", "child", "house home", "father dad", "mother mum"}},
+        {I18nLang::ES, {"hombre", "mujer", "persona", "niño", "casa", "padre papá", "madre mamá"}},
+        {I18nLang::FR, {"homme", "femme", "personne", "enfant", "maison", "père papa", "mère maman"}},
+        {I18nLang::IT, {"uomo", "donna", "persona", "bambino", "casa", "padre papà", "madre mamma"}},
+        {I18nLang::RU, {"мужчина", "женщина", "человек", "ребёнок ребенок", "дом", "отец папа", "мать мама"}},
+        {I18nLang::PT, {"homem", "mulher", "pessoa", "criança", "casa", "pai", "mãe"}},
+        {I18nLang::CA, {"home", "dona", "persona", "nen", "casa", "pare papa", "mare mama"}},
+        {I18nLang::EU, {"gizon gizona", "emakume", "pertsona", "ume", "etxe etxea", "aita", "ama"}},
+        {I18nLang::GL, {"home", "muller", "persoa", "neno", "casa", "pai", "nai"}},
+    };
+    FirstPicture first_picture;
+    for (const auto& [lang, words] : cases)
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            for (const std::string& word : string_split(words[i], ' '))
+                EXPECT_EQ(first_picture(lang, word), pictures[i]) << enum_code(lang) << ": " << word;
+}
+
+// The little words, the verbs and the everyday words that found another picture first, or none.
+TEST(OwnSymbols, AnEverydayWordFindsThePictureThatShowsItFirst) {
+    const struct {
+        I18nLang lang;
+        const char* word;
         const char* picture;
     } cases[] = {
-        // A man, a woman, a person, a child, a house, a father, a mother: never a kiss, a couple or a family.
-        {I18nLang::EN, "man", "1F468"},
-        {I18nLang::EN, "men", "1F46C"},
-        {I18nLang::EN, "woman", "1F469"},
-        {I18nLang::EN, "person", "human"},
-        {I18nLang::EN, "child", "child"},
-        {I18nLang::EN, "house home", "1F3E0"},
-        {I18nLang::EN, "father dad", "father"},
-        {I18nLang::EN, "mother mum", "mother"},
-        {I18nLang::ES, "hombre", "1F468"},
-        {I18nLang::ES, "mujer", "1F469"},
-        {I18nLang::ES, "persona", "human"},
-        {I18nLang::ES, "niño", "child"},
-        {I18nLang::ES, "casa", "1F3E0"},
-        {I18nLang::ES, "padre papá", "father"},
-        {I18nLang::ES, "madre mamá", "mother"},
-        {I18nLang::FR, "homme", "1F468"},
-        {I18nLang::FR, "femme", "1F469"},
-        {I18nLang::FR, "personne", "human"},
-        {I18nLang::FR, "enfant", "child"},
-        {I18nLang::FR, "maison", "1F3E0"},
-        {I18nLang::FR, "père papa", "father"},
-        {I18nLang::FR, "mère maman", "mother"},
-        {I18nLang::IT, "uomo", "1F468"},
-        {I18nLang::IT, "donna", "1F469"},
-        {I18nLang::IT, "persona", "human"},
-        {I18nLang::IT, "bambino", "child"},
-        {I18nLang::IT, "casa", "1F3E0"},
-        {I18nLang::IT, "padre papà", "father"},
-        {I18nLang::IT, "madre mamma", "mother"},
-        {I18nLang::RU, "мужчина", "1F468"},
-        {I18nLang::RU, "женщина", "1F469"},
-        {I18nLang::RU, "человек", "human"},
-        {I18nLang::RU, "ребёнок", "child"},
-        {I18nLang::RU, "дом", "1F3E0"},
-        {I18nLang::RU, "отец папа", "father"},
-        {I18nLang::RU, "мать мама", "mother"},
-        {I18nLang::PT, "homem", "1F468"},
-        {I18nLang::PT, "mulher", "1F469"},
-        {I18nLang::PT, "pessoa", "human"},
-        {I18nLang::PT, "criança", "child"},
-        {I18nLang::PT, "casa", "1F3E0"},
-        {I18nLang::PT, "pai", "father"},
-        {I18nLang::PT, "mãe", "mother"},
-        {I18nLang::CA, "home", "1F468"},
-        {I18nLang::CA, "dona", "1F469"},
-        {I18nLang::CA, "persona", "human"},
-        {I18nLang::CA, "nen", "child"},
-        {I18nLang::CA, "casa", "1F3E0"},
-        {I18nLang::CA, "pare papa", "father"},
-        {I18nLang::CA, "mare mama", "mother"},
-        {I18nLang::EU, "gizon gizona", "1F468"},
-        {I18nLang::EU, "emakume", "1F469"},
-        {I18nLang::EU, "pertsona", "human"},
-        {I18nLang::EU, "ume", "child"},
-        {I18nLang::EU, "etxe etxea", "1F3E0"},
-        {I18nLang::EU, "aita", "father"},
-        {I18nLang::EU, "ama", "mother"},
-        {I18nLang::GL, "home", "1F468"},
-        {I18nLang::GL, "muller", "1F469"},
-        {I18nLang::GL, "persoa", "human"},
-        {I18nLang::GL, "neno", "child"},
-        {I18nLang::GL, "casa", "1F3E0"},
-        {I18nLang::GL, "pai", "father"},
-        {I18nLang::GL, "nai", "mother"},
         // Spanish possessives and demonstratives, which are found only as a picture's whole name.
         {I18nLang::ES, "mi", "mine"},
         {I18nLang::ES, "tu", "your"},
         {I18nLang::ES, "su", "his"},
         {I18nLang::ES, "este", "it"},
         {I18nLang::ES, "ese", "that"},
-        // Russian perfectives and their commands, and words with ё typed with е.
-        {I18nLang::RU, "помочь помоги", "help"},
-        {I18nLang::RU, "посмотреть посмотри", "look"},
+        // Russian perfectives and their commands, and words with ё as they are typed, with е.
+        {I18nLang::RU, "помочь", "help"},
+        {I18nLang::RU, "помоги", "help"},
+        {I18nLang::RU, "посмотреть", "look"},
+        {I18nLang::RU, "посмотри", "look"},
         {I18nLang::RU, "смочь", "1F4AA"},
-        {I18nLang::RU, "простить простите", "sorry"},
+        {I18nLang::RU, "простить", "sorry"},
+        {I18nLang::RU, "простите", "sorry"},
         {I18nLang::RU, "ее", "she"},
-        {I18nLang::RU, "ребенок", "child"},
-        // A name that two pictures had: the one that the core words name keeps it, and the sun is Catalan "sol".
+        // A name that two pictures had: the core words' picture keeps it, and the sun is Catalan "sol".
         {I18nLang::ES, "más", "more"},
         {I18nLang::RU, "стоп", "stop"},
         {I18nLang::CA, "sol", "2600"},
         // A picture without English text before one with it.
         {I18nLang::ES, "ok", "1F44C"},
         {I18nLang::FR, "ok", "1F44C"},
-        // Everyday words that found nothing.
+        {I18nLang::ES, "volver", "21A9"},
+        {I18nLang::FR, "retour", "21A9"},
+        // Everyday words that found nothing, and two of the people in the plural.
         {I18nLang::EN, "yeah", "yes"},
         {I18nLang::RU, "порядок", "1F44C"},
+        {I18nLang::EN, "men", "1F46C"},
+        {I18nLang::ES, "mujeres", "1F46D"},
     };
-    std::map<I18nLang, std::unique_ptr<SymbolLibrary>> libraries;
-    for (const auto& [lang, words, picture] : cases) {
-        auto& library = libraries[lang];
-        if (!library) {
-            library = std::make_unique<SymbolLibrary>(FOLDER, lang);
-            load_and_wait(*library);
-        }
-        for (const std::string& word : string_split(words, ' ')) {
-            SymbolResults results;
-            library->search(results, word, 1);
-            EXPECT_EQ(ids_of(results), std::vector{"koralu" + std::string(picture)}) << enum_code(lang) << ": " << word;
-        }
-    }
+    FirstPicture first_picture;
+    for (const auto& [lang, word, picture] : cases)
+        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
 }
 
 // A name stands for one picture in each language, so that the name that a board shows says which picture it is.
