@@ -171,6 +171,8 @@ TEST(OwnSymbols, AnEverydayWordFindsThePictureThatShowsItFirst) {
         {I18nLang::RU, "простить", "sorry"},
         {I18nLang::RU, "простите", "sorry"},
         {I18nLang::RU, "ее", "she"},
+        {I18nLang::RU, "все", "all"},
+        {I18nLang::RU, "всё", "all"},
         // A name that two pictures had: the core words' picture keeps it, and the sun is Catalan "sol".
         {I18nLang::ES, "más", "more"},
         {I18nLang::RU, "стоп", "stop"},
