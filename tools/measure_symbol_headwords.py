@@ -189,18 +189,16 @@ def commonest_headwords(share, source, half, count):
 
 def core_words_library(csv, emoji):
     """The names and synonyms that the build gives the symbols, read from the core words and the emoji's CLDR names."""
-    from make_symbol_set import EMOJI, LEFT_OUT, emoji_names
+    from make_symbol_set import EMOJI, LEFT_OUT, emoji_names, library_words
 
     header, *rows = (line.split(";") for line in csv.read_text(encoding="utf-8").splitlines())
     names = {language: emoji_names(emoji, language) for language in header[1:]}
-    core = {picture: dict(zip(header[1:], (field.split(",") for field in fields))) for picture, *fields in rows}
     emoji_pictures = [path.stem for path in sorted(emoji.glob(EMOJI))
                       if path.stem in names["en"] and not LEFT_OUT.search(path.stem)]
     symbols = []
-    for picture in dict.fromkeys([*core, *emoji_pictures]):
+    for _, fields in library_words(header, rows, names, emoji_pictures):
         symbol = {}
-        for language in header[1:]:
-            words = list(dict.fromkeys(core.get(picture, {}).get(language, []) + names[language].get(picture, [])))
+        for language, words in zip(header[1:], fields):
             symbol[f"name_{language}"] = words[0] if words else ""
             symbol[f"synonyms_{language}"] = ";".join(words[1:])
         symbols.append(symbol)

@@ -1,7 +1,12 @@
+#include "base/key-file.h"
 #include "base/text.h"
+#include "base/zip.h"
 #include "support/symbol-fixture.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <map>
 
 namespace koralu::test {
 namespace {
@@ -49,7 +54,10 @@ TEST(OwnSymbols, EveryCoreWordFindsItsPictureFirstInEveryLanguage) {
     in_every_language(lines, [&](const auto& lang, SymbolLibrary& library, std::ptrdiff_t column) {
         for (const std::string& line : lines | std::views::drop(1)) {
             const auto fields = string_split(line, ';');
-            const std::string word = string_split(fields.at(column), ',').front();
+            // A picture with English text may leave a language to the picture that shows the thing.
+            if (fields.at(column).empty())
+                continue;
+            const std::string word = string_split(fields[column], ',').front();
             SymbolResults results;
             library.search(results, word, 1);
             EXPECT_EQ(ids_of(results), std::vector{"koralu" + fields[0]}) << lang.code << ": " << word;
@@ -98,6 +106,113 @@ TEST(OwnSymbols, AWordDoesNotFindAPictureThatShowsSomethingElse) {
         SymbolResults results;
         library.search(results, word, 0);
         EXPECT_EQ(std::ranges::count(ids_of(results), std::string(other)), 0) << word;
+    }
+}
+
+// The first picture of a search in one language, or none, from the library loaded once for each language.
+class FirstPicture {
+public:
+    std::string operator()(I18nLang lang, const std::string& word) {
+        auto& library = libraries_[lang];
+        if (!library) {
+            library = std::make_unique<SymbolLibrary>(FOLDER, lang);
+            load_and_wait(*library);
+        }
+        SymbolResults results;
+        library->search(results, word, 1);
+        return results.empty() ? "" : results[0].symbol->id.substr(std::string_view("koralu").size());
+    }
+
+private:
+    std::map<I18nLang, std::unique_ptr<SymbolLibrary>> libraries_;
+};
+
+// A man, a woman, a person, a child, a house, a father and a mother are what they are called in every language: never
+// a kiss, a couple, a family or the parents at Christmas that also carry the word.
+TEST(OwnSymbols, ThePlainPictureOfAPersonOrAHomeComesFirst) {
+    const std::array<const char*, 7> pictures = {"1F468", "1F469", "human", "child", "1F3E0", "father", "mother"};
+    const struct {
+        I18nLang lang;
+        std::array<const char*, 7> words; // Spellings of one word apart by spaces.
+    } cases[] = {
+        {I18nLang::EN, {"man", "woman", "person", "child", "house home", "father dad", "mother mum"}},
+        {I18nLang::ES, {"hombre", "mujer", "persona", "niño", "casa", "padre papá", "madre mamá"}},
+        {I18nLang::FR, {"homme", "femme", "personne", "enfant", "maison", "père papa", "mère maman"}},
+        {I18nLang::IT, {"uomo", "donna", "persona", "bambino", "casa", "padre papà", "madre mamma"}},
+        {I18nLang::RU, {"мужчина", "женщина", "человек", "ребёнок ребенок", "дом", "отец папа", "мать мама"}},
+        {I18nLang::PT, {"homem", "mulher", "pessoa", "criança", "casa", "pai", "mãe"}},
+        {I18nLang::CA, {"home", "dona", "persona", "nen", "casa", "pare papa", "mare mama"}},
+        {I18nLang::EU, {"gizon gizona", "emakume", "pertsona", "ume", "etxe etxea", "aita", "ama"}},
+        {I18nLang::GL, {"home", "muller", "persoa", "neno", "casa", "pai", "nai"}},
+    };
+    FirstPicture first_picture;
+    for (const auto& [lang, words] : cases)
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            for (const std::string& word : string_split(words[i], ' '))
+                EXPECT_EQ(first_picture(lang, word), pictures[i]) << enum_code(lang) << ": " << word;
+}
+
+// The little words, the verbs and the everyday words that found another picture first, or none.
+TEST(OwnSymbols, AnEverydayWordFindsThePictureThatShowsItFirst) {
+    const struct {
+        I18nLang lang;
+        const char* word;
+        const char* picture;
+    } cases[] = {
+        // Spanish possessives and demonstratives, which are found only as a picture's whole name.
+        {I18nLang::ES, "mi", "mine"},
+        {I18nLang::ES, "tu", "your"},
+        {I18nLang::ES, "su", "his"},
+        {I18nLang::ES, "este", "it"},
+        {I18nLang::ES, "ese", "that"},
+        // Russian perfectives and their commands, and words with ё as they are typed, with е.
+        {I18nLang::RU, "помочь", "help"},
+        {I18nLang::RU, "помоги", "help"},
+        {I18nLang::RU, "посмотреть", "look"},
+        {I18nLang::RU, "посмотри", "look"},
+        {I18nLang::RU, "смочь", "1F4AA"},
+        {I18nLang::RU, "простить", "sorry"},
+        {I18nLang::RU, "простите", "sorry"},
+        {I18nLang::RU, "ее", "she"},
+        {I18nLang::RU, "все", "all"},
+        {I18nLang::RU, "всё", "all"},
+        // A name that two pictures had: the core words' picture keeps it, and the sun is Catalan "sol".
+        {I18nLang::ES, "más", "more"},
+        {I18nLang::RU, "стоп", "stop"},
+        {I18nLang::CA, "sol", "2600"},
+        // A picture without English text before one with it.
+        {I18nLang::ES, "ok", "1F44C"},
+        {I18nLang::FR, "ok", "1F44C"},
+        {I18nLang::ES, "volver", "21A9"},
+        {I18nLang::FR, "retour", "21A9"},
+        // Everyday words that found nothing, and two of the people in the plural.
+        {I18nLang::EN, "yeah", "yes"},
+        {I18nLang::RU, "порядок", "1F44C"},
+        {I18nLang::EN, "men", "1F46C"},
+        {I18nLang::ES, "mujeres", "1F46D"},
+    };
+    FirstPicture first_picture;
+    for (const auto& [lang, word, picture] : cases)
+        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+}
+
+// A name stands for one picture in each language, so that the name that a board shows says which picture it is.
+TEST(OwnSymbols, NoTwoPicturesShareANameInOneLanguage) {
+    const auto bytes = read_file(FOLDER / "metadata");
+    const auto archive = bytes ? ZipReader::open(*bytes) : std::nullopt;
+    ASSERT_TRUE(archive && archive->find("metadata"));
+    const auto file = KeyFile::parse(archive->read(*archive->find("metadata")).value());
+    ASSERT_TRUE(file);
+    for (const auto& lang : enum_rows<I18nLang>()) {
+        std::map<std::string, std::vector<std::string>> pictures;
+        for (const std::string& group : file->groups())
+            if (const std::string name = file->get_string(group, "name_" + std::string(lang.code)); !name.empty())
+                pictures[name].push_back(file->get_string(group, "id"));
+        std::vector<std::string> shared;
+        for (const auto& [name, ids] : pictures)
+            if (ids.size() > 1)
+                shared.push_back(name);
+        EXPECT_EQ(shared, std::vector<std::string>{}) << lang.code;
     }
 }
 
