@@ -178,7 +178,7 @@ def picture_source(file, pictures):
         return EMOJI
     parts = file.split("/")
     for start in range(len(parts)):
-        if (end := "/".join(parts[start:])) in pictures and (start or end == file):
+        if (end := "/".join(parts[start:])) in pictures:
             return pictures[end]
     return "?"
 

@@ -87,8 +87,9 @@ TEST_F(Package, HoldsTheProgramAndWhatTheDesktopNeedsOfItAndNoTools) {
 }
 
 // As a distribution checks a package: lintian finds no error or warning that an override does not give a reason for,
-// nor a note on hardening; the copyright file covers each installed file of a third party with its source and licence,
-// holds each picture to what it is drawn from, and names the packages of the record of sources at their versions.
+// nor a note on spelling or hardening; the copyright file covers each installed file of a third party with its source
+// and licence, holds each picture to what it is drawn from, and names the packages of the record of sources at their
+// versions.
 TEST_F(Package, PassesLintianAndCreditsEachWorkOfOthersThatItInstalls) {
     std::string report, errors;
     int status = 0;
@@ -96,6 +97,7 @@ TEST_F(Package, PassesLintianAndCreditsEachWorkOfOthersThatItInstalls) {
                      Glib::SPAWN_SEARCH_PATH, {}, &report, &errors, &status);
     EXPECT_TRUE(g_spawn_check_wait_status(status, nullptr)) << report << errors;
     EXPECT_THAT(report, testing::Not(testing::HasSubstr("unused-override")));
+    EXPECT_THAT(report, testing::Not(testing::HasSubstr("spelling-error")));
 #ifdef __OPTIMIZE__
     // The optimised program is the one that is passed on, and only it is hardened.
     EXPECT_THAT(report, testing::Not(testing::HasSubstr("hardening-")));
