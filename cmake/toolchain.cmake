@@ -6,8 +6,20 @@ add_compile_definitions(G_LOG_DOMAIN="koralu")
 # GCC 12 sees an overlap that is not there in an optimised `"text" + std::string`.
 add_compile_options(-Wno-restrict)
 
-# The optimised program is the one that is packaged: its relocations are made read-only once it has started.
-add_link_options($<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
+# The optimised program is the one that is packaged, so it is hardened as Debian hardens its own: fortified functions,
+# the strong stack protector, format checks, relocations made read-only once it has started, with every symbol bound
+# then. The flags are dpkg-buildflags' own, less its optimisation and debugging, which the presets choose.
+foreach(flags IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get ${flags}
+        OUTPUT_VARIABLE hardening OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(hardening UNIX_COMMAND "${hardening}")
+    list(FILTER hardening EXCLUDE REGEX "^-(g|O)|^-ffile-prefix-map=")
+    if(flags STREQUAL LDFLAGS)
+        add_link_options("$<$<CONFIG:Release>:${hardening}>")
+    else()
+        add_compile_options("$<$<CONFIG:Release>:${hardening}>")
+    endif()
+endforeach()
 
 set(KORALU_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(KORALU_SANITIZE)

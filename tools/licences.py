@@ -13,7 +13,13 @@ A row with the column "languages" names the word lists that its packages are in:
 name them. So a new source is one row in third-party.md, and its package and licence in each paragraph it goes into.
 
 With ROOT, the folder into which the package is unpacked: every pattern of a Files paragraph matches an installed
-file, and every font and word list falls under a paragraph of its own, not under the one of our own work.
+file, and every font and word list falls under a paragraph of its own, not under the one of our own work. Every
+picture is held to the paragraph of what it is drawn from: an emoji of the symbol library, or a picture drawn with the
+icon font's glyphs, to the paragraph that names that package, and which governs no other file; our own drawings, the
+logos among them, to that of our own work. A picture that comes from none of the sources that the build draws from is
+a fault. The package's record of its sources (usr/share/doc/koralu/sources) holds every package that the copyright
+file names, at the version that it gives, and the copyright file names each package that the record says feeds the
+package.
 """
 
 import re
@@ -21,6 +27,9 @@ import sys
 from pathlib import Path
 
 from debian.copyright import Copyright
+from debian.deb822 import Deb822
+
+from make_pictures import icon_font_pictures, sheet_pictures, table_paths
 
 SHIPPED_SECTIONS = ["Fonts", "Pictures", "Symbols", "Word lists"]
 LANGUAGES = {"English": "en", "Spanish": "es", "French": "fr", "Italian": "it", "Portuguese": "pt", "Russian": "ru",
@@ -31,6 +40,13 @@ COMMON_LICENCES = Path("/usr/share/common-licenses")
 FULL_TEXT_LINES = 8
 DICTS = "usr/lib/koralu/share/koralu/dicts/"
 THIRD_PARTY_FOLDERS = ["usr/lib/koralu/res/fonts/", DICTS]
+RECORD = "usr/share/doc/koralu/sources"
+SOURCE = Path(__file__).resolve().parents[1]
+ICON_FONT = "fonts-material-design-icons-iconfont"
+EMOJI = "ruby-gemojione"
+# The symbol library names an emoji by its code points, and our own drawings by a word.
+LIBRARY = "usr/lib/koralu/res/symbols/koralu/symbols/koralu"
+EMOJI_NAME = re.compile(r"[0-9A-F]{4,6}(?:-[0-9A-F]{4,6})*")
 
 
 def licence_names(synopsis):
@@ -142,7 +158,36 @@ def pattern(files_pattern):
     return re.compile("".join(".*" if c == "*" else "." if c == "?" else re.escape(c) for c in files_pattern))
 
 
-def check_installed(copyright, root):
+def picture_sources(source=SOURCE):
+    """What each picture that the build draws is drawn from, by the end of its installed path: the package whose
+    glyphs it is drawn with, or None for our own drawings."""
+    pictures = {}
+    folder = source / "data/pictures"
+    for sheet in [*sorted(folder.glob("*.svg")), folder / "icons.txt"]:
+        glyphs = icon_font_pictures(sheet)
+        paths = [path for path, _ in sheet_pictures(sheet)] if sheet.suffix == ".svg" else list(table_paths(sheet))
+        pictures.update({f"{path}.png": ICON_FONT if path in glyphs else None for path in paths})
+    for path, _ in sheet_pictures(source / "data/symbols/core-words.svg"):
+        pictures[f"{LIBRARY.rpartition('/')[2]}{path.name}"] = None
+    return pictures
+
+
+def picture_source(file, pictures):
+    """The package that an installed picture is drawn from, None for our own, or "?" when no source draws it."""
+    if file.startswith(LIBRARY) and EMOJI_NAME.fullmatch(file.removeprefix(LIBRARY)):
+        return EMOJI
+    parts = file.split("/")
+    for start in range(len(parts)):
+        if (end := "/".join(parts[start:])) in pictures:
+            return pictures[end]
+    return "?"
+
+
+def is_picture(file):
+    return file.endswith(".png") or file.startswith(LIBRARY)
+
+
+def check_installed(copyright, root, pictures):
     """The faults of the copyright file against the files of the unpacked package."""
     installed = sorted(str(path.relative_to(root)) for path in root.rglob("*") if path.is_file() or path.is_symlink())
     faults = []
@@ -151,16 +196,61 @@ def check_installed(copyright, root):
         for files_pattern in paragraph.files:
             if not any(pattern(files_pattern).fullmatch(file) for file in installed):
                 faults.append(f"the pattern {files_pattern} matches no installed file")
+    governed = {}  # The files of each paragraph, by its index.
     for file in installed:
-        if file.startswith(tuple(THIRD_PARTY_FOLDERS)):
-            governing = [p for p in paragraphs if any(pattern(f).fullmatch(file) for f in p.files)]
-            if list(governing[-1].files) == ["*"]:
-                faults.append(f"{file} falls under the paragraph of our own work")
+        index = max(i for i, p in enumerate(paragraphs) if i == 0 or any(pattern(f).fullmatch(file) for f in p.files))
+        governed.setdefault(index, []).append(file)
+        files = " ".join(paragraphs[index].files)
+        if file.startswith(tuple(THIRD_PARTY_FOLDERS)) and index == 0:
+            faults.append(f"{file} falls under the paragraph of our own work")
+        if not is_picture(file):
+            continue
+        source = picture_source(file, pictures)
+        if source == "?":
+            faults.append(f"{file} is drawn from none of the sources that the build draws pictures from")
+        elif source is None and index != 0:
+            faults.append(f"{file} is our own drawing, but falls under the paragraph of {files}")
+        elif source and (index == 0 or not names_package(paragraphs[index], source)):
+            faults.append(f"{file} is drawn from {source}, but falls under the paragraph of {files}")
+    # A paragraph of pictures drawn from a package covers no other file; the pictures have been held above.
+    for index, files in governed.items():
+        if sources := {picture_source(file, pictures) for file in files if is_picture(file)} - {None, "?"}:
+            for file in (file for file in files if not is_picture(file)):
+                faults.append(f"the paragraph of {' '.join(paragraphs[index].files)}, which covers pictures drawn "
+                              f"from {', '.join(sorted(sources))}, also covers {file}")
     return faults
 
 
-def check(copyright_text, markdown, root=None):
-    """Every fault, in words; none when the files are sound."""
+def check_record(copyright, markdown, root):
+    """The faults of the package's record of its sources against the copyright file."""
+    record_file = root / RECORD
+    if not record_file.is_file():
+        return [f"the package has no record of its sources, {RECORD}"]
+    record = {entry.get("Package"): entry for entry in Deb822.iter_paragraphs(record_file.read_text(encoding="utf-8"))}
+    faults = []
+    paragraphs = [paragraph for paragraph in copyright.all_files_paragraphs() if list(paragraph.files) != ["*"]]
+    packages = {package for row in table_rows(markdown) for package in row_packages(row.get("package", ""))}
+    for package in sorted(packages):
+        naming = [paragraph for paragraph in paragraphs if names_package(paragraph, package)]
+        entry = record.get(package)
+        if naming and (entry is None or not entry.get("Version") or not entry.get("Feeds")):
+            faults.append(f"{package}: the copyright file names it, but the record gives no version of it and what "
+                          "it feeds")
+            continue
+        for paragraph in naming:
+            given = re.search(rf"(?<![\w@/.-]){re.escape(package)} (\d[\w.+:~-]*\w)", paragraph.comment or "")
+            if given and given[1] != entry["Version"]:
+                faults.append(f"{package}: the copyright file gives the version {given[1]}, the record "
+                              f"{entry['Version']}")
+    for package, entry in record.items():
+        if entry.get("Feeds") and not any(names_package(paragraph, package) for paragraph in paragraphs):
+            faults.append(f"{package}: the record says it feeds {entry['Feeds']}, but no paragraph of the copyright "
+                          "file names it")
+    return faults
+
+
+def check(copyright_text, markdown, root=None, pictures=None):
+    """Every fault, in words; none when the files are sound. PICTURES stands in for picture_sources()."""
     try:
         copyright = Copyright(copyright_text.splitlines(keepends=True), strict=True)
     except Exception as error:  # The parser raises several kinds, all of them for a malformed file.
@@ -169,7 +259,10 @@ def check(copyright_text, markdown, root=None):
     if not first or list(first.files) != ["*"]:
         return ["the first Files paragraph is not the one of our own work, Files: *"]
     faults = check_texts(copyright) + check_agreement(copyright, markdown)
-    return faults + check_installed(copyright, root) if root else faults
+    if not root:
+        return faults
+    pictures = picture_sources() if pictures is None else pictures
+    return faults + check_installed(copyright, root, pictures) + check_record(copyright, markdown, root)
 
 
 def main():

@@ -20,6 +20,7 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 SVG = "http://www.w3.org/2000/svg"
+ICON_FONT = "Material Icons"
 CODE_POINTS = "usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"
 FONT_FOLDERS = ["usr/share/fonts/opentype", "usr/share/fonts/truetype"]
 
@@ -49,7 +50,7 @@ def icon_document(code_point, box, size, colour):
     paints = [f'stroke="#{edge}" stroke-width="2" stroke-linejoin="round"'] if edge else []
     paints.append(f'fill="#{fill}"')
     layers = "".join(f"<text {place} {paint}>&#x{code_point};</text>" for paint in paints)
-    font = f'font-family="Material Icons" font-size="{size}" text-rendering="geometricPrecision"'
+    font = f'font-family="{ICON_FONT}" font-size="{size}" text-rendering="geometricPrecision"'
     return f'<svg xmlns="{SVG}" width="{width}" height="{height}" {font}>{layers}</svg>'.encode()
 
 
@@ -65,6 +66,39 @@ def table_pictures(source, fonts_root):
                 raise SystemExit(f"{source}: the icon font has no glyph {glyph}")
             colour = own_colour[0] if own_colour else usual_colour
             yield Path(folder, name), icon_document(code_points[glyph], box, int(size), colour)
+
+
+def table_paths(source):
+    """Yields the path of each icon of a table."""
+    folder = None
+    for line in source.read_text(encoding="utf-8").splitlines():
+        if line.startswith("["):
+            folder = line.strip("[]").split()[0]
+        elif line and not line.startswith("#"):
+            yield Path(folder, line.split()[0])
+
+
+def draws_icon_font(element, family, by_id):
+    """Whether the element, or what it uses, writes in the icon font, where it inherits the family given."""
+    family = element.get("font-family", family)
+    if element.tag == f"{{{SVG}}}text" and family == ICON_FONT and "".join(element.itertext()).strip():
+        return True
+    used = by_id.get(element.get("href", "").removeprefix("#")) if element.tag == f"{{{SVG}}}use" else None
+    return any(draws_icon_font(child, family, by_id) for child in [*element, *([used] if used is not None else [])])
+
+
+def icon_font_pictures(source):
+    """The paths of the pictures of a sheet or a table that are drawn, wholly or in part, with the icon font's glyphs:
+    a table's every icon, and each picture of a sheet with a text that inherits the font's family."""
+    if source.suffix != ".svg":
+        return set(table_paths(source))
+    found = set()
+    for path, document in sheet_pictures(source):
+        root = ET.fromstring(document)
+        by_id = {element.get("id"): element for element in root.iter() if element.get("id")}
+        if draws_icon_font(root.find(f"{{{SVG}}}use"), root.get("font-family"), by_id):
+            found.add(path)
+    return found
 
 
 def font_environment(fonts_root, scratch):

@@ -22,8 +22,11 @@ TEST(OwnSymbols, AreInstalledWithoutTheirSource) {
 TEST(OwnSymbols, NameTheAuthorsAndTheLicenceOfEachOfTheirParts) {
     SymbolLibrary library(FOLDER, I18nLang::EN);
     load_and_wait(library);
-    for (const char* credit : {"Koralu developers, GNU GPL 3 or later", "Emoji One", "Ranks.com Inc.", "CC BY-SA 4.0",
-                               "Unicode CLDR", "Unicode, Inc.", "Unicode licence"})
+    for (const char* credit :
+         {"Koralu developers, GNU GPL 3 or later", "Emoji One", "Ranks.com Inc.", "CC BY-SA 4.0",
+          "https://github.com/jonathanwiesel/gemojione", "https://creativecommons.org/licenses/by-sa/4.0/",
+          "without warranties", "margin of 20 pixels", "500\u00a0×\u00a0500 pixels", "docs/file-formats.md",
+          "no technical protection", "Unicode CLDR", "Unicode, Inc.", "Unicode licence"})
         EXPECT_THAT(library.licence(), testing::HasSubstr(credit));
 }
 

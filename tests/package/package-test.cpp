@@ -60,7 +60,8 @@ TEST_F(Package, HoldsTheProgramAndWhatTheDesktopNeedsOfItAndNoTools) {
 
     for (const char* name : {"usr/lib/koralu/share/koralu/styles/koralu", "usr/lib/koralu/share/koralu/dicts/en",
                              "usr/lib/koralu/res/fonts", "usr/lib/koralu/res/symbols/koralu/metadata",
-                             "usr/lib/udev/rules.d/70-koralu-ubrix.rules", "usr/share/doc/koralu/copyright"})
+                             "usr/lib/udev/rules.d/70-koralu-ubrix.rules", "usr/share/doc/koralu/copyright",
+                             "usr/share/doc/koralu/sources"})
         EXPECT_TRUE(file_exists(root / name)) << name;
     for (const char* name : {"usr/lib/koralu/bin/koralu-conjugate", "usr/lib/koralu/lib", "usr/lib/koralu/packages"})
         EXPECT_FALSE(file_exists(root / name)) << name;
@@ -86,7 +87,9 @@ TEST_F(Package, HoldsTheProgramAndWhatTheDesktopNeedsOfItAndNoTools) {
 }
 
 // As a distribution checks a package: lintian finds no error or warning that an override does not give a reason for,
-// and the copyright file covers each installed file of a third party with its source and licence.
+// nor a note on spelling or hardening; the copyright file covers each installed file of a third party with its source
+// and licence, holds each picture to what it is drawn from, and names the packages of the record of sources at their
+// versions.
 TEST_F(Package, PassesLintianAndCreditsEachWorkOfOthersThatItInstalls) {
     std::string report, errors;
     int status = 0;
@@ -94,6 +97,11 @@ TEST_F(Package, PassesLintianAndCreditsEachWorkOfOthersThatItInstalls) {
                      Glib::SPAWN_SEARCH_PATH, {}, &report, &errors, &status);
     EXPECT_TRUE(g_spawn_check_wait_status(status, nullptr)) << report << errors;
     EXPECT_THAT(report, testing::Not(testing::HasSubstr("unused-override")));
+    EXPECT_THAT(report, testing::Not(testing::HasSubstr("spelling-error")));
+#ifdef __OPTIMIZE__
+    // The optimised program is the one that is passed on, and only it is hardened.
+    EXPECT_THAT(report, testing::Not(testing::HasSubstr("hardening-")));
+#endif
 
     bool reason = false;
     for (const std::string& line : string_split(*read_file(root / "usr/share/lintian/overrides/koralu"), '\n')) {
