@@ -78,9 +78,9 @@ def library_words(header, rows, names, others):
     """The pictures in the library's order, each with its words in every language, its name first.
 
     rows are the lines of core-words.csv below the header, names the CLDR words by language and code points, and
-    others the pictures that the core words do not name. The pictures with English text come last, so that among equally good
-    hits one without text comes first. A name belongs to one picture: a later picture whose first word is another's
-    name is named by a word of its own that no other picture is named by."""
+    others the pictures that the core words do not name. The pictures with English text come last, so that among
+    equally good hits one without text comes first. A name belongs to one picture: a later picture whose first word is
+    another's name is named by a word of its own that no other picture is named by."""
     core = {picture: dict(zip(header[1:], (field.split(",") for field in fields))) for picture, *fields in rows}
     order = list(dict.fromkeys([*core, *others]))
     order = [picture for picture in order if not ENGLISH_TEXT.fullmatch(picture)] + \
