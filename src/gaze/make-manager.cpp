@@ -31,8 +31,8 @@ std::unique_ptr<GazeManager> make_gaze_manager(const GazeSetup& setup) {
     case EYE_TRIBE:
         // Without XDG_RUNTIME_DIR this is the user's cache folder, which outlives the boot and may be shared with
         // other computers: the record says which boot it is of, and counts for no other.
-        manager = std::make_unique<EyeTribeManager>(
-            util_bin_filename("EyeTribe.exe"), Path(g_get_user_runtime_dir()) / "koralu-eye-tribe-server", 6555);
+        manager = std::make_unique<EyeTribeManager>(util_bin_filename("EyeTribe.exe"),
+                                                    Path(g_get_user_runtime_dir()) / "koralu-eye-tribe-server", 6555);
         break;
     case INTELLIGAZE:
         manager = std::make_unique<IntelliGazeManager>(

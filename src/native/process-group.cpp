@@ -236,7 +236,8 @@ bool interprets(pid_t id, const Server& server) {
         !std::equal(interpreter.leading.begin(), interpreter.leading.end(), arguments.begin() + 1) ||
         !names_file(id, arguments[script_at], *server.id))
         return false;
-    return interpreter.program ? file_id(proc(id) / "exe") == interpreter.program : arguments.front() == interpreter.name;
+    return interpreter.program ? file_id(proc(id) / "exe") == interpreter.program
+                               : arguments.front() == interpreter.name;
 }
 
 bool runs(pid_t id, const Server& server) {

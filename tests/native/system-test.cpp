@@ -171,7 +171,11 @@ TEST(Servers, LeftBehindAreThoseThatRunTheServersOwnFile) {
         {found_by_env, as_program, false},
         {split_by_env, as_program, false},
         // The same name in another folder is another file.
-        {python, [](const Path&) { return Arguments{"python3", "server.py"}; }, true},
+        {python,
+         [](const Path&) {
+             return Arguments{"python3", "server.py"};
+         },
+         true},
     };
     for (const auto& [server, arguments, from_its_folder] : cases) {
         const auto start = [&](const Path& file) {
@@ -224,8 +228,8 @@ TEST(Servers, ARecordNamesAGroupOnlyWhileItsLeaderIsTheProcessThatWasRecorded) {
     ASSERT_FALSE(start.empty());
     ASSERT_TRUE(util_set_file_contents(valid, record_of(leader, start)));
 
-    const auto write_record = [&](const std::string& text, fs::perms access = fs::perms::owner_read |
-                                                                             fs::perms::owner_write) {
+    const auto write_record = [&](const std::string& text,
+                                  fs::perms access = fs::perms::owner_read | fs::perms::owner_write) {
         remove_path(record);
         make_folder(record.parent_path());
         EXPECT_TRUE(util_set_file_contents(record, text));
