@@ -4,6 +4,7 @@
 #include "native/nwin.h"
 #include "native/process-group.h"
 #include "support/main-loop.h"
+#include "support/processes.h"
 #include "support/run-tests.h"
 
 #include <gmock/gmock.h>
@@ -95,18 +96,6 @@ TEST(Programs, DocumentsAndAddressesOpenInTheDefaultApplication) {
     EXPECT_FALSE(nwin_shell_execute(scratch("missing"), ""));
 }
 
-// Whether the process runs still, rather than waiting, ended, to be reaped.
-bool lives(pid_t id) {
-    const std::string stat = read_file("/proc/" + std::to_string(id) + "/stat").value_or("");
-    const auto state = stat.rfind(')');
-    return state != std::string::npos && stat.size() > state + 2 && stat[state + 2] != 'Z';
-}
-
-pid_t pid_in(const Path& file) {
-    EXPECT_TRUE(run_until([&] { return !read_file(file).value_or("").empty(); }));
-    return std::atoi(read_file(file).value_or("0").c_str());
-}
-
 void make_program(const Path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     ASSERT_TRUE(util_set_file_contents(file, text));
@@ -130,17 +119,6 @@ void end_alone(pid_t id) {
     kill(-id, SIGKILL);
     EXPECT_TRUE(reaped(id));
 }
-
-// The system's own programs: a python3 that the search path finds elsewhere may be a wrapper of its own.
-class SystemPath {
-public:
-    SystemPath() { g_setenv("PATH", "/usr/bin:/bin", true); }
-    SystemPath(const SystemPath&) = delete;
-    ~SystemPath() { g_setenv("PATH", path_.c_str(), true); }
-
-private:
-    const std::string path_ = g_getenv("PATH");
-};
 
 TEST(Servers, LeftBehindAreThoseThatRunTheServersOwnFile) {
     const SystemPath system_path;
