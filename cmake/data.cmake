@@ -11,13 +11,17 @@ file(MAKE_DIRECTORY ${KORALU_DATA_DIR} ${KORALU_RES_DIR})
 
 add_custom_target(data ALL)
 
-# The versions of the Debian packages, pinned so that one source always gives the same data.
+# The versions of the Debian packages, pinned so that one source always gives the same data. A changed pin configures
+# the build again.
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/debian-packages.txt KORALU_DEBIAN_PINS REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/debian-packages.txt)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-version.cmake)
 
 # koralu_unpack(<variable> [INTO <folder>] FEEDS|MEASURES <what> <package>...)
 # Unpacks Debian packages that are wanted only for their files, at their pinned versions, into build/packages unless
-# another folder is given, and names the folder that stands for their "/". What the packages give is recorded: FEEDS
-# what is installed, MEASURES what only scores.
+# another folder is given, and names the folder that stands for their "/". A pinned version that the archive no longer
+# has gives way to a later Debian revision of it (koralu_debian_version). What the packages give is recorded, at the
+# version taken: FEEDS what is installed, MEASURES what only scores.
 function(koralu_unpack variable)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "INTO;FEEDS;MEASURES" "")
     set(folder ${PROJECT_BINARY_DIR}/packages)
@@ -36,26 +40,53 @@ function(koralu_unpack variable)
         if(NOT version)
             message(FATAL_ERROR "data/debian-packages.txt gives no version of ${package}")
         endif()
+        # The stamp holds the version that is unpacked, followed by the pin that it stands for when that is another.
         set(stamp ${folder}/${package}.unpacked)
         set(unpacked "")
+        set(unpacked_for "")
+        set(stamped "")
         if(EXISTS ${stamp})
-            file(READ ${stamp} unpacked)
+            file(READ ${stamp} stamped)
+            string(REGEX MATCHALL "[^ \n]+" words "${stamped}")
+            list(POP_FRONT words unpacked unpacked_for)
+            if(NOT unpacked_for)
+                set(unpacked_for "${unpacked}")
+            endif()
         endif()
-        if(NOT unpacked STREQUAL version)
-            message(STATUS "Unpacking ${package} ${version}")
+        if(unpacked AND unpacked_for STREQUAL version)
+            set(taken "${unpacked}")
+        else()
+            koralu_debian_version(taken ${package} ${version})
+            if(NOT taken)
+                message(FATAL_ERROR "The archive has no ${package} ${version}, nor a later Debian revision of its "
+                    "upstream version: `apt-cache policy ${package}` tells which version it has, for "
+                    "data/debian-packages.txt")
+            endif()
+        endif()
+        if(NOT taken STREQUAL version)
+            message(STATUS "The archive no longer has ${package} ${version}: taking ${taken}, a later Debian revision "
+                "of the same upstream version")
+        endif()
+        if(NOT unpacked STREQUAL taken)
+            message(STATUS "Unpacking ${package} ${taken}")
             execute_process(COMMAND apt-get -qq -o APT::Sandbox::User=root -o Acquire::Retries=3
-                    download ${package}=${version}
+                    download ${package}=${taken}
                 WORKING_DIRECTORY ${folder} RESULT_VARIABLE failed)
             if(failed)
-                message(FATAL_ERROR "The archive has no ${package} ${version}: `apt-cache policy ${package}` "
-                    "tells which version it has, for data/debian-packages.txt")
+                message(FATAL_ERROR "Could not download ${package} ${taken} from the archive")
             endif()
             file(GLOB archive ${folder}/${package}_*.deb)
             execute_process(COMMAND dpkg-deb -x ${archive} ${folder}/root COMMAND_ERROR_IS_FATAL ANY)
             file(REMOVE ${archive})
-            file(WRITE ${stamp} ${version})
         endif()
-        koralu_record(Debian ${package} ${version} "${arg_FEEDS}" "${arg_MEASURES}")
+        set(stamping "${taken}")
+        if(NOT taken STREQUAL version)
+            string(APPEND stamping " ${version}")
+        endif()
+        if(NOT stamped STREQUAL stamping)
+            file(WRITE ${stamp} "${stamping}")
+        endif()
+        koralu_record(Debian ${package} ${taken} "${arg_FEEDS}" "${arg_MEASURES}" ${version})
     endforeach()
     set(${variable} ${folder}/root PARENT_SCOPE)
 endfunction()
@@ -90,9 +121,10 @@ function(koralu_npm variable)
     set(${variable} ${folder} PARENT_SCOPE)
 endfunction()
 
-# koralu_record(<registry> <package> <version> <feeds> <measures>)
+# koralu_record(<registry> <package> <version> <feeds> <measures> [<pinned>])
 # Notes a package that the build takes. At the end of the configuration the notes become share/doc/koralu/sources,
-# which the package installs: for each package, its version, what it feeds and what it only measures.
+# which the package installs: for each package, its version, the pinned version when it took another, what it feeds
+# and what it only measures.
 function(koralu_record registry package version feeds measures)
     if(NOT feeds AND NOT measures)
         message(FATAL_ERROR "Say what ${package} feeds or measures")
@@ -103,6 +135,11 @@ function(koralu_record registry package version feeds measures)
         set_property(GLOBAL APPEND PROPERTY KORALU_SOURCES "${key}")
     endif()
     set_property(GLOBAL PROPERTY "KORALU_SOURCE_VERSION ${key}" "${version}")
+    set(pinned "")
+    if(ARGC GREATER 5)
+        set(pinned "${ARGV5}")
+    endif()
+    set_property(GLOBAL PROPERTY "KORALU_SOURCE_PINNED ${key}" "${pinned}")
     set_property(GLOBAL APPEND PROPERTY "KORALU_SOURCE_FEEDS ${key}" "${feeds}")
     set_property(GLOBAL APPEND PROPERTY "KORALU_SOURCE_MEASURES ${key}" "${measures}")
 endfunction()
@@ -115,7 +152,12 @@ function(koralu_write_record)
         string(REGEX MATCH "^[^ ]+" registry "${key}")
         string(REGEX REPLACE "^[^ ]+ " "" package "${key}")
         get_property(version GLOBAL PROPERTY "KORALU_SOURCE_VERSION ${key}")
-        string(APPEND text "Package: ${package}\nVersion: ${version}\nFrom: ${registry}\n")
+        get_property(pinned GLOBAL PROPERTY "KORALU_SOURCE_PINNED ${key}")
+        string(APPEND text "Package: ${package}\nVersion: ${version}\n")
+        if(pinned AND NOT pinned STREQUAL version)
+            string(APPEND text "Pinned: ${pinned}\n")
+        endif()
+        string(APPEND text "From: ${registry}\n")
         foreach(field IN ITEMS Feeds Measures)
             string(TOUPPER ${field} name)
             get_property(what GLOBAL PROPERTY "KORALU_SOURCE_${name} ${key}")

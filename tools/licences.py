@@ -18,8 +18,8 @@ picture is held to the paragraph of what it is drawn from: an emoji of the symbo
 icon font's glyphs, to the paragraph that names that package, and which governs no other file; our own drawings, the
 logos among them, to that of our own work. A picture that comes from none of the sources that the build draws from is
 a fault. The package's record of its sources (usr/share/doc/koralu/sources) holds every package that the copyright
-file names, at the version that it gives, and the copyright file names each package that the record says feeds the
-package.
+file names, at the version that it gives (or in place of it, as the record says), and the copyright file names each
+package that the record says feeds the package.
 """
 
 import re
@@ -239,7 +239,8 @@ def check_record(copyright, markdown, root):
             continue
         for paragraph in naming:
             given = re.search(rf"(?<![\w@/.-]){re.escape(package)} (\d[\w.+:~-]*\w)", paragraph.comment or "")
-            if given and given[1] != entry["Version"]:
+            # The build takes a later Debian revision of a pinned version that the archive no longer has.
+            if given and given[1] not in (entry["Version"], entry.get("Pinned")):
                 faults.append(f"{package}: the copyright file gives the version {given[1]}, the record "
                               f"{entry['Version']}")
     for package, entry in record.items():

@@ -28,7 +28,12 @@ std::unique_ptr<GazeManager> make_gaze_manager(const GazeSetup& setup) {
     switch (setup.model) {
         using enum GazeModel;
     case EYE_TECH: manager = std::make_unique<EyeTechManager>(driver("QuickLink2.dll", "EyeTech")); break;
-    case EYE_TRIBE: manager = std::make_unique<EyeTribeManager>(util_bin_filename("EyeTribe.exe"), 6555); break;
+    case EYE_TRIBE:
+        // Without XDG_RUNTIME_DIR this is the user's cache folder, which outlives the boot and may be shared with
+        // other computers: the record says which boot it is of, and counts for no other.
+        manager = std::make_unique<EyeTribeManager>(util_bin_filename("EyeTribe.exe"),
+                                                    Path(g_get_user_runtime_dir()) / "koralu-eye-tribe-server", 6555);
+        break;
     case INTELLIGAZE:
         manager = std::make_unique<IntelliGazeManager>(
             make_intelligaze_client(util_bin_filename("IntelliGazeClient.so")), setup.intelligaze_client_id,

@@ -14,7 +14,9 @@ namespace koralu {
 // and what is left after a short grace is killed.
 class ProcessGroup {
 public:
-    ProcessGroup() = default;
+    // While the group runs, `record` names it: its number and when its leader started, so that a run that is killed
+    // before it can end the group lets the next run end it. Without a record, nothing is kept.
+    explicit ProcessGroup(Path record = {}) : record_(std::move(record)) {}
     ProcessGroup(const ProcessGroup&) = delete;
     ProcessGroup& operator=(const ProcessGroup&) = delete;
     // Waits out the grace of what it ends.
@@ -28,15 +30,17 @@ public:
     // The program that it started, which leads the group; 0 when it holds none.
     pid_t leader() const { return leader_; }
 
-    // Ends, in the same way, each process of this user but ours that runs `server`, and the group that each leads.
-    // A process runs it when its executable is that file, or when it is the interpreter that the script's first line
-    // names (also through `env`, and `env -S` with its arguments), running that script, or when it runs what the
-    // script's last command `exec`s; a program that only reads the file is none. Returns once they have gone, or
-    // have been killed.
-    static void end_others_running(const Path& server);
+    // Ends, in the same way, what an earlier run may have left: the group that the record names, as long as its
+    // leader is still the process that was recorded, and each process of this user that runs `server`. A process runs
+    // it when its executable is that file, or when it is the interpreter that the script's first line names, started
+    // on that very file as the system starts a script. Nothing else counts, whatever its name or command line, and
+    // another user's process is never touched. Returns once they have gone, or have been killed.
+    void end_left_behind(const Path& server);
 
 private:
+    const Path record_;
     pid_t leader_ = 0; // Ours, and reaped only once its group has gone, so that no other group can take its number.
+    unsigned long long leader_start_ = 0;
     std::jthread ending_;
 };
 

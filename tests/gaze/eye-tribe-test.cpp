@@ -45,7 +45,7 @@ protected:
     // The manager ends every other server of this file, so the file is this process's alone.
     ScriptedEyeTribe server{scratch(string_printf("tribe-%d", getpid())), scratch("script"), free_port()};
     ManualClock clock;
-    EyeTribeManager manager{server.program, server.port, clock};
+    EyeTribeManager manager{server.program, scratch("record"), server.port, clock};
 };
 
 TEST_F(EyeTribe, FollowsTheGazeThroughGarbage) {
@@ -156,7 +156,7 @@ TEST_F(EyeTribe, OnlyAServerThatHasAnsweredSteadilyBringsThePauseBackToASecond) 
 // Until the server is there and listens, however long that takes, with ever longer pauses between the tries.
 TEST_F(EyeTribe, WaitsLongerAfterEachFailureUntilTheServerIsThere) {
     const Path late = scratch(string_printf("late-tribe-%d", getpid()));
-    EyeTribeManager patient(late, server.port, clock);
+    EyeTribeManager patient(late, scratch("record"), server.port, clock);
     patient.start();
     for (const int seconds : {1, 2, 4, 8, 16, 30, 30}) {
         ASSERT_EQ(patient.state, GazeManagerState::SERVER_SPAWN_ERROR) << seconds;
@@ -189,7 +189,7 @@ TEST_F(EyeTribe, ReportsAServerThatIsMissingOrNeverListensAndTriesAgain) {
          "The eye tracker's server does not answer. Trying again in 1 second."},
     };
     for (const auto& each : cases) {
-        EyeTribeManager lonely(each.program, 1, clock);
+        EyeTribeManager lonely(each.program, scratch("record"), 1, clock);
         lonely.start();
         EXPECT_TRUE(run_until([&] {
             clock.advance(100ms);

@@ -4,6 +4,7 @@
 #include "native/nwin.h"
 #include "native/process-group.h"
 #include "support/main-loop.h"
+#include "support/processes.h"
 #include "support/run-tests.h"
 
 #include <gmock/gmock.h>
@@ -95,18 +96,6 @@ TEST(Programs, DocumentsAndAddressesOpenInTheDefaultApplication) {
     EXPECT_FALSE(nwin_shell_execute(scratch("missing"), ""));
 }
 
-// Whether the process runs still, rather than waiting, ended, to be reaped.
-bool lives(pid_t id) {
-    const std::string stat = read_file("/proc/" + std::to_string(id) + "/stat").value_or("");
-    const auto state = stat.rfind(')');
-    return state != std::string::npos && stat.size() > state + 2 && stat[state + 2] != 'Z';
-}
-
-pid_t pid_in(const Path& file) {
-    EXPECT_TRUE(run_until([&] { return !read_file(file).value_or("").empty(); }));
-    return std::atoi(read_file(file).value_or("0").c_str());
-}
-
 void make_program(const Path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     ASSERT_TRUE(util_set_file_contents(file, text));
@@ -114,10 +103,10 @@ void make_program(const Path& file, const std::string& text) {
 }
 
 // As an earlier run left it: in a group of its own, which the process leads.
-pid_t start_alone(const std::vector<std::string>& arguments) {
+pid_t start_alone(const std::vector<std::string>& arguments, const Path& folder = {}) {
     GPid id = 0;
     Glib::spawn_async(
-        "", arguments, Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_STDOUT_TO_DEV_NULL,
+        folder, arguments, Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_STDOUT_TO_DEV_NULL,
         [] { setpgid(0, 0); }, &id);
     return id;
 }
@@ -126,84 +115,167 @@ bool reaped(pid_t id) {
     return run_until([&] { return waitpid(id, nullptr, WNOHANG) == id; }, 5s);
 }
 
-TEST(Servers, LeftByAnEarlierRunAreThoseThatRunTheFileWithAllTheyStarted) {
-    // The system's own programs: a python3 that the search path finds elsewhere may be a wrapper of its own.
-    const std::string path = g_getenv("PATH");
-    const Finally restore([&] { g_setenv("PATH", path.c_str(), true); });
-    g_setenv("PATH", "/usr/bin:/bin", true);
+void end_alone(pid_t id) {
+    kill(-id, SIGKILL);
+    EXPECT_TRUE(reaped(id));
+}
+
+TEST(Servers, LeftBehindAreThoseThatRunTheServersOwnFile) {
+    const SystemPath system_path;
     const std::string name = string_printf("Server-%d", getpid());
     const auto at = [&](const char* folder) { return scratch(folder) / name; };
     const Path binary = at("binary"), link = at("link"), script = at("script"), found_by_env = at("env"),
-               split_by_env = at("env-split"), wrapper = at("wrapper"), real = scratch("wrapper") / (name + "-real"),
-               script_wrapper = at("script-wrapper"), real_script = scratch("script-wrapper") / (name + "-real");
+               split_by_env = at("env-split"), python = scratch("python") / "server.py";
     fs::create_directories(binary.parent_path());
     fs::copy_file("/bin/sleep", binary);
     fs::create_directories(link.parent_path());
     fs::create_symlink(binary, link);
-    // Each script starts a helper of its own and says which.
-    const std::string helper = "sleep 60 & echo $! >\"$0.helper\"\nwait\n";
-    make_program(script, "#!/bin/sh -e\n" + helper);
-    make_program(found_by_env, "#!/usr/bin/env sh\n" + helper);
-    make_program(split_by_env, "#!/usr/bin/env -S python3 -u\nimport subprocess, sys\n"
-                               "helper = subprocess.Popen(['sleep', '60'])\n"
-                               "open(sys.argv[0] + '.helper', 'w').write(str(helper.pid))\nhelper.wait()\n");
-    // Wrappers that become the real server, whose folder they may be run from or not.
-    fs::create_directories(real.parent_path());
-    fs::copy_file("/bin/sleep", real);
-    make_program(wrapper, "#!/bin/sh\n# The real one.\ncd /\nexec \"$(dirname \"$0\")/" + name + "-real\" \"$@\"\n\n");
-    make_program(real_script, "#!/bin/sh\n" + helper);
-    make_program(script_wrapper, "#!/bin/sh\nexec '" + real_script.string() + "' \"$@\" 2>/dev/null\n");
-    const Path elsewhere = scratch("elsewhere") / name;
-    fs::create_directories(elsewhere.parent_path());
-    fs::copy_file("/bin/sleep", elsewhere);
+    make_program(script, "#!/bin/sh -e\nsleep 60\n");
+    make_program(found_by_env, "#!/usr/bin/env sh\nsleep 60\n");
+    make_program(split_by_env, "#!/usr/bin/env -S python3 -u\nimport time\ntime.sleep(60)\n");
+    make_program(python, "#!/usr/bin/env python3\nimport time\ntime.sleep(60)\n");
+    const pid_t other_python = start_alone({"python3", "-c", "import time; time.sleep(60)"});
 
-    const std::pair<Path, Path> servers[] = {{binary, {}},
-                                             {link, {}},
-                                             {script, script},
-                                             {found_by_env, found_by_env},
-                                             {split_by_env, split_by_env},
-                                             {wrapper, {}},
-                                             {script_wrapper, real_script}};
-    for (const auto& [server, helper_writer] : servers) {
-        // What only reads the file, or is another copy of the same name, lives on.
-        const pid_t reader = start_alone({"tail", "-f", server}), copy = start_alone({elsewhere, "60"});
-        const pid_t started = start_alone({server, "60"});
-        const Path helper_file = helper_writer.string() + ".helper";
-        const pid_t helper = helper_writer.empty() ? 0 : pid_in(helper_file);
-        run_for(100ms);
-        ProcessGroup::end_others_running(scratch("binary") / string_lower(name));
+    using Arguments = std::vector<std::string>;
+    const auto as_program = [](const Path& file) { return Arguments{file, "60"}; };
+    const struct {
+        Path server;
+        std::function<Arguments(const Path&)> arguments;
+        bool from_its_folder;
+    } cases[] = {
+        {binary, as_program, false},
+        {link, as_program, false},
+        {script, as_program, false},
+        {found_by_env, as_program, false},
+        {split_by_env, as_program, false},
+        // The same name in another folder is another file.
+        {python,
+         [](const Path&) {
+             return Arguments{"python3", "server.py"};
+         },
+         true},
+    };
+    for (const auto& [server, arguments, from_its_folder] : cases) {
+        const auto start = [&](const Path& file) {
+            return start_alone(arguments(file), from_its_folder ? file.parent_path() : Path());
+        };
+        // What only reads the file, or runs another copy of it, lives on.
+        const Path copy = scratch("elsewhere") / server.filename();
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(server, copy, fs::copy_options::overwrite_existing);
+        const pid_t reader = start_alone({"tail", "-f", server}), copy_id = start(copy);
+        const pid_t started = start(server);
+        run_for(200ms);
+        ProcessGroup().end_left_behind(scratch("binary") / string_lower(name));
         EXPECT_TRUE(lives(started)) << server;
 
-        ProcessGroup::end_others_running(server);
+        ProcessGroup().end_left_behind(server);
         EXPECT_TRUE(reaped(started)) << server;
-        if (helper) {
-            EXPECT_TRUE(run_until([&] { return !lives(helper); }, 5s)) << server;
-        }
-        EXPECT_TRUE(lives(reader) && lives(copy)) << server;
-        // A server that is known only by its name is any program of that name.
-        EXPECT_TRUE(nwin_runs_program_named(name));
-        for (const pid_t spared : {reader, copy}) {
-            kill(spared, SIGKILL);
-            EXPECT_TRUE(reaped(spared));
-        }
-        EXPECT_FALSE(nwin_runs_program_named(name));
-        remove_path(helper_file);
+        EXPECT_TRUE(lives(reader) && lives(copy_id) && lives(other_python)) << server;
+        kill(-started, SIGKILL); // With what a script started.
+        for (const pid_t spared : {reader, copy_id})
+            end_alone(spared);
     }
+    end_alone(other_python);
+}
+
+std::string start_time_of(pid_t id) {
+    const std::string stat = read_file("/proc/" + std::to_string(id) + "/stat").value_or("");
+    const auto fields = string_split(stat.substr(stat.rfind(')') + 2), ' ');
+    return fields.size() > 19 ? fields[19] : "";
+}
+
+std::string this_boot() {
+    return string_trim(read_file("/proc/sys/kernel/random/boot_id").value_or(""));
+}
+
+// Another run's record: the boot, the group and the start of its leader.
+std::string record_of(pid_t id, const std::string& start, const std::string& boot = this_boot()) {
+    return boot + " " + std::to_string(id) + " " + start + "\n";
+}
+
+// A group whose leader's child heeds no polite signal.
+const char* const STUBBORN_GROUP =
+    "#!/bin/sh\nsh -c 'trap \"\" TERM; echo $$ >\"$0.helper\"; while :; do sleep 0.05; done' \"$0\" &\nwait\n";
+
+TEST(Servers, ARecordNamesAGroupOnlyWhileItsLeaderIsTheProcessThatWasRecorded) {
+    const Path script = scratch("left") / "server", record = scratch("run") / "record", valid = scratch("valid");
+    make_program(script, STUBBORN_GROUP);
+    const pid_t leader = start_alone({script}), helper = pid_in(script.string() + ".helper");
+    const std::string start = start_time_of(leader);
+    ASSERT_FALSE(start.empty());
+    ASSERT_TRUE(util_set_file_contents(valid, record_of(leader, start)));
+
+    const auto write_record = [&](const std::string& text,
+                                  fs::perms access = fs::perms::owner_read | fs::perms::owner_write) {
+        remove_path(record);
+        make_folder(record.parent_path());
+        EXPECT_TRUE(util_set_file_contents(record, text));
+        fs::permissions(record, access);
+    };
+    const std::pair<const char*, std::function<void()>> spared[] = {
+        {"a later start", [&] { write_record(record_of(leader, std::to_string(std::stoull(start) + 1))); }},
+        {"another boot", [&] { write_record(record_of(leader, start, "0-0-0")); }},
+        {"writable by others", [&] { write_record(record_of(leader, start), fs::perms(0662)); }},
+        {"a link",
+         [&] {
+             remove_path(record);
+             fs::create_symlink(valid, record);
+         }},
+        {"more", [&] { write_record(string_trim(record_of(leader, start)) + " 1\n"); }},
+        {"no group", [&] { write_record(record_of(0, start)); }},
+        {"garbage", [&] { write_record("\xff\n-1 2 3\n"); }},
+        {"too long", [&] { write_record(record_of(leader, start) + std::string(300, ' ')); }},
+    };
+    for (const auto& [what, make] : spared) {
+        make();
+        ProcessGroup(record).end_left_behind(scratch("no-server"));
+        EXPECT_TRUE(lives(leader) && lives(helper)) << what;
+    }
+
+    write_record(record_of(leader, start));
+    ProcessGroup(record).end_left_behind(scratch("no-server"));
+    EXPECT_TRUE(reaped(leader));
+    EXPECT_FALSE(lives(helper));
+    EXPECT_FALSE(file_exists(record));
+}
+
+TEST(Servers, AnotherUsersAreNeverEnded) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "Only root can start a program as another user";
+    const Path server = scratch("shared") / "server", record = scratch("record");
+    fs::create_directories(server.parent_path());
+    fs::copy_file("/bin/sleep", server);
+    // The other user has to reach it.
+    const Path sandbox = scratch().parent_path();
+    const Finally closing([&] { fs::permissions(sandbox, fs::perms::owner_all); });
+    for (const Path& folder : {sandbox, scratch(), server.parent_path()})
+        fs::permissions(folder, fs::perms(0755));
+    const pid_t other = start_alone({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", server, "60"});
+    ASSERT_TRUE(run_until([&] {
+        std::error_code unreadable;
+        return fs::read_symlink("/proc/" + std::to_string(other) + "/exe", unreadable) == server;
+    }));
+    ASSERT_TRUE(util_set_file_contents(record, record_of(other, start_time_of(other))));
+    ProcessGroup(record).end_left_behind(server);
+    EXPECT_TRUE(lives(other));
+    end_alone(other);
 }
 
 // One that no longer heeds the polite signal, started as a child by the script that the program starts.
 TEST(Servers, StartedHereEndWithTheirWholeGroupAndNothingElse) {
     const Path script = scratch("group") / "server";
-    make_program(script, "#!/bin/sh\nsh -c 'trap \"\" TERM; echo $$ >\"$0.helper\"; while :; do sleep 0.05; done' "
-                         "\"$0\" &\nwait\n");
+    make_program(script, STUBBORN_GROUP);
     GPid reader_id = 0;
     Glib::spawn_async("", std::vector<std::string>{"tail", "-f", script},
                       Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_STDOUT_TO_DEV_NULL,
                       Glib::SlotSpawnChildSetup(), &reader_id);
 
-    auto server = std::make_optional<ProcessGroup>();
+    const Path record = scratch("run") / "record";
+    auto server = std::make_optional<ProcessGroup>(record);
     ASSERT_TRUE(server->start({script}));
     const pid_t leader = server->leader(), helper = pid_in(script.string() + ".helper");
+    EXPECT_EQ(read_file(record), record_of(leader, start_time_of(leader)));
     EXPECT_FALSE(ProcessGroup().start({scratch("missing")}));
     server->end();
     EXPECT_EQ(server->leader(), 0);
@@ -214,6 +286,7 @@ TEST(Servers, StartedHereEndWithTheirWholeGroupAndNothingElse) {
     server.reset();
     EXPECT_TRUE(run_until([&] { return !lives(helper); }, 1s));
     EXPECT_EQ(kill(leader, 0), -1);
+    EXPECT_FALSE(file_exists(record));
     EXPECT_TRUE(lives(reader_id));
     kill(reader_id, SIGKILL);
     EXPECT_TRUE(reaped(reader_id));

@@ -149,6 +149,9 @@ class Check(unittest.TestCase):
 
     def test_a_sound_pair_passes(self):
         self.assertEqual(check(), [])
+        # The build took another version in place of the pinned one, which the archive no longer had.
+        moved = RECORD.replace("Version: 0.4.2", "Version: 0.4.2-1\nPinned: 0.4.2")
+        self.assertEqual(check(installed=INSTALLED | {licences.RECORD: moved}), [])
 
     def test_the_pictures_drawn_with_the_icon_font_are_told_from_our_own_drawings(self):
         pictures = licences.picture_sources()

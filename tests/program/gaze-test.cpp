@@ -1,6 +1,8 @@
+#include "base/scope.h"
 #include "config/folders.h"
 #include "support/fake-classes.h"
 #include "support/listener.h"
+#include "support/processes.h"
 #include "support/program.h"
 #include "support/scripted-eye-tribe.h"
 
@@ -108,6 +110,69 @@ TEST_F(ByGaze, ComesBackByItselfAfterTheChildOfAServerScriptHangs) {
     run_for(9s);
     EXPECT_TRUE(chooses(BANANA_CELL, BANANA));
     EXPECT_TRUE(reader.running());
+}
+
+// A wrapper in the server's place says nothing of what it becomes: the user's own server.py in another folder, and
+// the user's other Python programs, are none of the program's business.
+TEST_F(ByGaze, EndsNoneOfTheUsersOwnProgramsWhenAWrapperStartsTheServer) {
+    const SystemPath system_path;
+    server.start_through_python(scratch("tracker"));
+    const Path elsewhere = scratch("elsewhere");
+    make_folder(elsewhere);
+    ASSERT_TRUE(util_set_file_contents(elsewhere / "server.py", "import time\ntime.sleep(60)\n"));
+    Process own({"sh", "-c", "cd '" + elsewhere.string() + "' && exec python3 server.py"});
+    Process other({"python3", "-c", "import time; time.sleep(60)"});
+    ASSERT_TRUE(run_until([&] { return command_line(std::stoi(own.id())) == "python3 server.py "; }));
+    play();
+    EXPECT_TRUE(chooses(APPLE_CELL, APPLE));
+    EXPECT_TRUE(own.running() && other.running());
+}
+
+// A run that is killed cannot end its server. The next run ends it with all that it started, also when it no longer
+// heeds the polite signal, and also when a wrapper started it.
+TEST_F(ByGaze, AServerLeftByAKilledRunIsEndedAtTheNextStart) {
+    const SystemPath system_path;
+    for (const bool wrapped : {false, true}) {
+        const Path tracker = scratch("tracker");
+        const Path binary = wrapped ? server.start_through_python(tracker) : server.program;
+        play();
+        ASSERT_TRUE(chooses(APPLE_CELL, APPLE)) << wrapped;
+        std::vector<pid_t> left = processes_running(binary);
+        if (wrapped)
+            left.push_back(pid_in(tracker / "python.pid"));
+        ASSERT_EQ(left.size(), wrapped ? 2u : 1u);
+        server.hang();
+        ASSERT_TRUE(run_until([&] { return !server.busy(); }));
+        program->send_signal(SIGKILL);
+        ASSERT_TRUE(program->ends_by(SIGKILL));
+        program.reset();
+        run_for(500ms);
+        EXPECT_TRUE(std::ranges::all_of(left, lives)) << wrapped;
+
+        play();
+        EXPECT_TRUE(run_until([&] { return std::ranges::none_of(left, lives); })) << wrapped;
+        EXPECT_TRUE(chooses(BANANA_CELL, BANANA)) << wrapped;
+        program.reset();
+    }
+}
+
+TEST_F(ByGaze, LeavesAnotherUsersServerAlone) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "Only root can start a program as another user";
+    // Its folder, which the other user can read, gives it a port of its own.
+    char name[] = "/tmp/koralu-other-user.XXXXXX";
+    const Path folder = mkdtemp(name);
+    const Finally removing([&] { remove_path(folder); });
+    make_folder(folder / "orders");
+    ASSERT_TRUE(util_set_file_contents(folder / "port", "0"));
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    Process other({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
+                   "SCRIPTED_EYE_TRIBE=" + folder.string(), server.program});
+    if (!run_until([&] { return std::ranges::count(processes_running(server.program), std::stoi(other.id())); }, 5s))
+        GTEST_SKIP() << "The other user cannot reach " << server.program;
+    play();
+    EXPECT_TRUE(chooses(APPLE_CELL, APPLE));
+    EXPECT_TRUE(other.running());
 }
 
 TEST_F(ByGaze, InLockedPlayTheCalibrationSettingsAskForThePasswordAboveTheGazeDialog) {

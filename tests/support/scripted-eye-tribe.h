@@ -36,6 +36,22 @@ public:
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
 
+    // Puts in the program's place a wrapper that goes to `folder` and runs `python3 server.py` there, which starts the
+    // server as its child and writes its own number to `python.pid`. Gives the server's path.
+    Path start_through_python(const Path& folder) {
+        std::filesystem::rename(program, behind_script());
+        make_folder(folder);
+        EXPECT_TRUE(util_set_file_contents(folder / "server.py", "import os, subprocess\n"
+                                                                 "open('python.part', 'w').write(str(os.getpid()))\n"
+                                                                 "os.rename('python.part', 'python.pid')\n"
+                                                                 "subprocess.run(['" +
+                                                                     behind_script().string() + "'])\n"));
+        EXPECT_TRUE(
+            util_set_file_contents(program, "#!/bin/sh\ncd '" + folder.string() + "'\nexec python3 server.py\n"));
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return behind_script();
+    }
+
     // The server sends this gaze, in screen pixels, sixty times a second. At first it sees nobody.
     void look_at(Point pixels) { write("gaze", string_printf("%d %d", int(pixels.x), int(pixels.y))); }
     void look_away() { write("gaze", ""); }

@@ -26,14 +26,14 @@ std::string metres(int millimetres) {
 
 } // namespace
 
-EyeTribeManager::EyeTribeManager(Path server, int port, Clock& clock)
+EyeTribeManager::EyeTribeManager(Path server, const Path& record, int port, Clock& clock)
     : GazeManager(GazeModel::EYE_TRIBE), server_(std::move(server)), port_(port), clock_(clock), pause_(FIRST_PAUSE),
-      timer_(clock) {}
+      running_server_(record), timer_(clock) {}
 
 void EyeTribeManager::open() {
     state = GazeManagerState::STARTING;
     if (!std::exchange(others_ended_, true))
-        ProcessGroup::end_others_running(server_);
+        running_server_.end_left_behind(server_);
     if (!running_server_.start({server_}))
         return try_again(GazeManagerState::SERVER_SPAWN_ERROR);
     connect(CONNECT_TRIES);

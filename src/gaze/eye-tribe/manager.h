@@ -10,7 +10,8 @@ namespace koralu {
 
 class EyeTribeManager final : public GazeManager {
 public:
-    EyeTribeManager(Path server, int port, Clock& clock = main_clock());
+    // While a server runs, `record` names it, so that the next run ends it if this one is killed first.
+    EyeTribeManager(Path server, const Path& record, int port, Clock& clock = main_clock());
     ~EyeTribeManager() override { stop(); }
 
     GazeTracker& tracker() override { return tracker_; }
@@ -37,7 +38,7 @@ private:
 
     const Path server_;
     const int port_;
-    bool others_ended_ = false; // Those that an earlier run left, before the first start.
+    bool others_ended_ = false; // What an earlier run left, before the first start.
     std::optional<GazeScreen> screen_;
     // How many more heartbeats may pass without a reply, and without a message from the tracker.
     int heartbeat_count_ = 0;
