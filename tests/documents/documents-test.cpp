@@ -227,5 +227,12 @@ TEST(Manual, HoldsEverySectionThatTheProgramOpensAndEveryPictureThatItShows) {
     }
 }
 
+// The manual tells the carer where the example of each language lies.
+TEST(Manual, NamesTheExampleOfEveryLanguage) {
+    const std::string html = read_file(util_data_filename("manual/index.html")).value();
+    for (const Example& example : EXAMPLES)
+        EXPECT_NE(html.find(std::string("<code>") + example.file + "</code>"), std::string::npos) << example.file;
+}
+
 } // namespace
 } // namespace koralu::test
