@@ -1,4 +1,6 @@
 #include "base/paths.h"
+#include "base/text.h"
+#include "base/zip.h"
 #include "commands/bar.h"
 #include "commands/jump.h"
 #include "commands/message.h"
@@ -6,6 +8,7 @@
 #include "config/settings.h"
 #include "model/board.h"
 #include "support/run-tests.h"
+#include "symbols/library-format.h"
 #include "text-content/register.h"
 #include "update/service-config.h"
 #include "update/web-pages.h"
@@ -20,6 +23,53 @@
 namespace koralu::test {
 namespace {
 
+// The example in each language, with the letters that its keyboard must type, all of them and no others.
+const struct Example {
+    I18nLang lang;
+    const char* file;
+    const char* letters;
+} EXAMPLES[] = {
+    {I18nLang::EN, "example.koralu", "abcdefghijklmnopqrstuvwxyz"},
+    {I18nLang::ES, "example-es.koralu", "abcdefghijklmnñopqrstuvwxyzáéíóúü"},
+    {I18nLang::FR, "example-fr.koralu", "abcdefghijklmnopqrstuvwxyzàâçéèêëîïôûùœ"},
+    {I18nLang::IT, "example-it.koralu", "abcdefghijklmnopqrstuvwxyzàèéìòóù"},
+    {I18nLang::RU, "example-ru.koralu", "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
+    {I18nLang::PT, "example-pt.koralu", "abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú"},
+    {I18nLang::CA, "example-ca.koralu", "abcdefghijklmnopqrstuvwxyzàçèéíïòóúü"},
+    {I18nLang::EU, "example-eu.koralu", "abcdefghijklmnñopqrstuvwxyz"},
+    {I18nLang::GL, "example-gl.koralu", "abcdefghijklmnñopqrstuvwxyzáéíóúü"},
+};
+
+std::string folded(const std::string& text) {
+    return Glib::ustring(text).casefold();
+}
+
+// The words of the language: the names of the symbol library's pictures and the texts of the program's catalogue.
+std::set<std::string> words_of(I18nLang lang) {
+    using namespace library_format;
+    std::set<std::string> words;
+    const std::string bytes = read_file(util_resource_filename("symbols/koralu") / METADATA).value();
+    const auto archive = ZipReader::open(bytes).value();
+    const auto file = KeyFile::parse(archive.read(*archive.find(METADATA)).value()).value();
+    for (const std::string& group : file.groups()) {
+        words.insert(folded(file.get_string(group, key_in(lang, "name"))));
+        for (const std::string& synonym : file.get_string_list(group, key_in(lang, "synonyms")))
+            words.insert(folded(synonym));
+    }
+    // English is what the catalogues translate; each holds it.
+    const std::string catalogue = lang == I18nLang::EN ? "es" : enum_code(lang);
+    const std::regex text(lang == I18nLang::EN ? R"re(^msgid "(.+)"$)re" : R"re(^msgstr "(.+)"$)re");
+    for (const std::string& line : string_split(read_file(source_file("../po/" + catalogue + ".po")).value(), '\n'))
+        if (std::smatch match; std::regex_match(line, match, text))
+            words.insert(folded(match[1]));
+    return words;
+}
+
+bool types_its_caption(const Cell& cell) {
+    const auto* type = cell.commands().empty() ? nullptr : dynamic_cast<const CmdType*>(cell.commands()[0].get());
+    return type && type->use_cell_text;
+}
+
 class ExampleBoard : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -32,42 +82,83 @@ protected:
             return std::ranges::any_of(cell->commands(), [](const auto& c) { return dynamic_cast<C*>(c.get()); });
         }));
     }
+
+    // Runs the check on the example of every language.
+    template <class Check> static void in_every_language(Check check) {
+        for (const Example& example : EXAMPLES) {
+            SCOPED_TRACE(example.file);
+            Board board;
+            ASSERT_EQ(board.load_from_file(util_data_filename(example.file)), BoardResult::OK);
+            check(example, board);
+        }
+    }
 };
 
-TEST_F(ExampleBoard, LoadsWithItsPagesAndEveryJumpLeadsToOne) {
-    Board board;
-    ASSERT_EQ(board.load_from_file(util_data_filename("example.koralu")), BoardResult::OK);
-    std::vector<std::string> names;
-    for (const auto& page : board.page_list.pages())
-        names.push_back(page->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Home", "Food", "Feelings", "Places", "Keyboard"}));
-
-    std::set<std::string> reached;
-    for (const auto& page : board.page_list.pages()) {
-        for (const auto& cell : page->cells()) {
-            if (cell->disabled)
-                continue;
-            EXPECT_TRUE(cell->has_commands()) << page->name() << ": " << cell->text();
-            EXPECT_TRUE(!cell->text().empty() || cell->picture() || cell->content_kind() != ContentKind::STATIC)
-                << page->name();
-            for (const auto& command : cell->commands())
-                if (const auto* jump = dynamic_cast<const CmdJump*>(command.get())) {
-                    const auto target = board.page_list.page_by_index(jump->page_index);
-                    ASSERT_TRUE(target) << page->name() << ": " << cell->text();
-                    reached.insert(target->name);
-                }
+TEST_F(ExampleBoard, EveryLanguagesHasItsPagesAndEveryJumpSaysThePageThatItLeadsTo) {
+    in_every_language([](const Example& example, Board& board) {
+        std::vector<std::string> names;
+        for (const auto& page : board.page_list.pages())
+            names.push_back(page->name);
+        if (example.lang == I18nLang::EN) {
+            EXPECT_EQ(names, (std::vector<std::string>{"Home", "Food", "Feelings", "Places", "Keyboard"}));
         }
-        // Every page but the home page has a way back, and every page reads the message.
-        EXPECT_EQ(count<CmdJumpBack>(*page) > 0, page != board.page_list.home_page()) << page->name();
-        EXPECT_GT(count<CmdReadBar>(*page), 0) << page->name();
-    }
-    EXPECT_EQ(reached, (std::set<std::string>{"Food", "Feelings", "Places", "Keyboard"}));
+        EXPECT_EQ(std::set(names.begin(), names.end()).size(), 5u);
 
-    const Page& keyboard = *board.page_list.page_from_name("Keyboard");
-    EXPECT_GE(count<CmdType>(keyboard), 26);
-    EXPECT_GE(std::ranges::count_if(keyboard.cells(),
-                                    [](const auto& cell) { return cell->content_kind() == ContentKind::TEXT_PREDICT; }),
-              4);
+        std::set<std::string> reached;
+        for (const auto& page : board.page_list.pages()) {
+            for (const auto& cell : page->cells()) {
+                if (cell->disabled)
+                    continue;
+                EXPECT_TRUE(cell->has_commands()) << page->name() << ": " << cell->text();
+                EXPECT_TRUE(!cell->text().empty() || cell->picture() || cell->content_kind() != ContentKind::STATIC)
+                    << page->name();
+                for (const auto& command : cell->commands())
+                    if (const auto* jump = dynamic_cast<const CmdJump*>(command.get())) {
+                        const auto target = board.page_list.page_by_index(jump->page_index);
+                        ASSERT_TRUE(target) << page->name() << ": " << cell->text();
+                        EXPECT_EQ(cell->text(), target->name());
+                        reached.insert(target->name);
+                    }
+            }
+            // Every page but the home page has a way back, and every page reads the message.
+            EXPECT_EQ(count<CmdJumpBack>(*page) > 0, page != board.page_list.home_page()) << page->name();
+            EXPECT_GT(count<CmdReadBar>(*page), 0) << page->name();
+        }
+        EXPECT_EQ(reached, std::set(names.begin() + 1, names.end()));
+
+        const Page& keyboard = *board.page_list.page_from_name(names.back());
+        EXPECT_GE(count<CmdType>(keyboard), 26);
+        EXPECT_GE(
+            std::ranges::count_if(keyboard.cells(),
+                                  [](const auto& cell) { return cell->content_kind() == ContentKind::TEXT_PREDICT; }),
+            4);
+    });
+}
+
+TEST_F(ExampleBoard, EveryLanguagesSpeaksItAndTypesItsLetters) {
+    in_every_language([](const Example& example, Board& board) {
+        const std::set<std::string> words = words_of(example.lang);
+        std::set<gunichar> typed;
+        for (const auto& page : board.page_list.pages())
+            for (const auto& cell : page->cells()) {
+                if (cell->disabled || cell->content_kind() != ContentKind::STATIC || cell->text().empty())
+                    continue;
+                if (types_its_caption(*cell)) {
+                    for (const gunichar c : Glib::ustring(cell->text()))
+                        if (g_unichar_isalpha(c))
+                            typed.insert(c);
+                    continue;
+                }
+                EXPECT_TRUE(words.contains(folded(cell->text()))) << page->name() << ": " << cell->text();
+            }
+        const Glib::ustring letters = example.letters;
+        EXPECT_EQ(typed, std::set<gunichar>(letters.begin(), letters.end()));
+    });
+    // Catalan writes its geminate l with a middle dot, which takes a key of its own.
+    Board catalan;
+    ASSERT_EQ(catalan.load_from_file(util_data_filename("example-ca.koralu")), BoardResult::OK);
+    const auto& cells = catalan.page_list.pages().back()->cells();
+    EXPECT_TRUE(std::ranges::any_of(cells, [](const auto& cell) { return cell->text() == "l·l"; }));
 }
 
 TEST_F(ExampleBoard, PicturesAreTheLibrarysOwnAndTravelInTheBoard) {
@@ -85,6 +176,7 @@ TEST(ExampleBoardTool, RejectsAFaultySourceAndWritesNothing) {
     const struct {
         const char* source;
         const char* complaint;
+        const char* language = "en";
     } cases[] = {
         {"[Home] 1x1\ni | I\n[Home] 1x1\n", "line 3: two pages are called \"Home\""},
         {"[Home] 1x1\n- | Go | CmdJump | Nowhere\n", "line 2: no page is called \"Nowhere\""},
@@ -95,16 +187,19 @@ TEST(ExampleBoardTool, RejectsAFaultySourceAndWritesNothing) {
         {"[Home] 0x3\n", "line 1: a page has from 1 to 10,000 places"},
         {"[Home] 1x2\n>\n", "line 2: \">\" widens the cell to its left"},
         {"[Home] 1x1\n- | space | CmdType | space\n", "line 2: the letters to type stand in double quotes"},
+        {"[Home] 1x1 | en xx\n", "line 1: \"en xx\" are not the codes of languages"},
+        {"[Home] 1x1\n= Home | es\n", "line 2: \"es\" is not a language's code and a word"},
+        {"[Home] 1x1\n- | Go nowhere | CmdJumpBack\n", "line 2: \"Go nowhere\" has no words in the language es", "es"},
     };
     const Path tool = util_resource_filename().parent_path() / "lib/make-example-board";
-    const Path symbols = util_resource_filename("symbols/koralu/symbols");
+    const Path library = util_resource_filename("symbols/koralu");
     for (const auto& one : cases) {
         const Path source = scratch("source.txt"), board = scratch("board.koralu");
         ASSERT_TRUE(util_set_file_contents(source, one.source));
         std::string errors;
         int status = 0;
-        Glib::spawn_sync("", std::vector<std::string>{tool, source, symbols, board}, Glib::SPAWN_DEFAULT, {}, nullptr,
-                         &errors, &status);
+        Glib::spawn_sync("", std::vector<std::string>{tool, source, library, one.language, board}, Glib::SPAWN_DEFAULT,
+                         {}, nullptr, &errors, &status);
         EXPECT_NE(status, 0) << one.source;
         EXPECT_NE(errors.find(one.complaint), std::string::npos) << errors;
         EXPECT_FALSE(file_exists(board)) << one.source;
@@ -130,6 +225,13 @@ TEST(Manual, HoldsEverySectionThatTheProgramOpensAndEveryPictureThatItShows) {
         EXPECT_EQ(Glib::filename_from_uri(address.substr(0, hash)), manual.string());
         EXPECT_TRUE(ids.contains(address.substr(hash + 1))) << address;
     }
+}
+
+// The manual tells the carer where the example of each language lies.
+TEST(Manual, NamesTheExampleOfEveryLanguage) {
+    const std::string html = read_file(util_data_filename("manual/index.html")).value();
+    for (const Example& example : EXAMPLES)
+        EXPECT_NE(html.find(std::string("<code>") + example.file + "</code>"), std::string::npos) << example.file;
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "support/widgets.h"
 #include "update/update.h"
 
+#include <gmock/gmock.h>
+
+#include <regex>
+
 namespace koralu::test {
 namespace {
 
@@ -226,6 +230,35 @@ TEST(Slides, SpeakTheInterfaceLanguage) {
         EXPECT_NE(spanish.shown_text(), english.shown_text()) << slide;
         clock.advance(19s);
     }
+}
+
+// A slide names each control by the label or tooltip that the window gives it, in the slide's own language, and the
+// keys by what the keyboard says on them.
+TEST(Slides, NameEachControlAsTheWindowShowsIt) {
+    const struct {
+        const char* slide;
+        std::vector<const char*> labels;
+    } slides[] = {
+        {"02", {"New board", "Open board"}},
+        {"06", {"Add page"}},
+        {"07", {"Edit style"}},
+        {"08", {"Play board"}},
+        {"09", {"Read", "Preferences", "Communication"}},
+        {"10", {"Preferences", "Communication", "Access"}},
+        {"11", {"Save board", "Users", "Settings", "Help"}},
+    };
+    const KeyFile texts = KeyFile::load(util_resource_filename("first-steps/first-steps")).value();
+    const std::regex keys(R"re(\bF5\b.*(\bEsc\b|Échap\b))re");
+    for (const auto& lang : enum_rows<I18nLang>()) {
+        i18n_apply_language(lang.value);
+        for (const auto& [slide, labels] : slides) {
+            const std::string text = _(texts.get_locale_string("Text", slide, lang.code).c_str());
+            for (const char* label : labels)
+                EXPECT_THAT(text, testing::HasSubstr(_(label))) << lang.code << " " << slide;
+        }
+        EXPECT_TRUE(std::regex_search(_(texts.get_locale_string("Text", "08", lang.code).c_str()), keys)) << lang.code;
+    }
+    i18n_apply_language(I18nLang::EN);
 }
 
 } // namespace
