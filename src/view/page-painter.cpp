@@ -35,17 +35,39 @@ void paint_grid(const Canvas& cr, const Page& page, const PageLayout& layout) {
             outline_box(cr, layout.box(cell->area), GRID_COLOR);
 }
 
+struct Shown {
+    const Cell* cell;
+    Rect box;
+    double alpha;
+    CellLayout layout;
+    bool in_clip;
+};
+
+// The predictions of a row as `captions_share_size` has them.
+void give_rows_one_size(std::vector<Shown>& cells) {
+    std::vector<Shown*> predictions;
+    for (Shown& shown : cells)
+        if (shown.cell->content_kind() == ContentKind::TEXT_PREDICT)
+            predictions.push_back(&shown);
+    for (const Shown* first : predictions) {
+        std::vector<Shown*> together;
+        for (Shown* other : predictions)
+            if (captions_share_size(*first->cell, *other->cell))
+                together.push_back(other);
+        // Each row once, from its first cell, and only where something of it is drawn.
+        if (together.front() != first || std::ranges::none_of(together, &Shown::in_clip))
+            continue;
+        std::vector<CellLayout*> layouts;
+        for (Shown* shown : together)
+            layouts.push_back(&shown->layout);
+        CellLayout::share_caption_size(layouts);
+    }
+}
+
 void paint_cells(const Canvas& cr, const Page& page, const PageLayout& layout, const PageLook& look) {
     double left, top, right, bottom;
     cr->get_clip_extents(left, top, right, bottom);
 
-    struct Shown {
-        const Cell* cell;
-        Rect box;
-        double alpha;
-        CellLayout layout;
-        bool in_clip;
-    };
     // The cells that share their caption's size with one in the clip are laid out too, though they are not drawn.
     std::vector<Shown> cells;
     for (const Page::CellPtr& cell : page.cells()) {
@@ -57,23 +79,7 @@ void paint_cells(const Canvas& cr, const Page& page, const PageLayout& layout, c
             cells.push_back(
                 {cell.get(), box, cell->sensitive ? 1 : 0.5, CellLayout(*cell, box.size(), layout.scale), in_clip});
     }
-    std::vector<Shown*> predictions;
-    for (Shown& shown : cells)
-        if (shown.cell->content_kind() == ContentKind::TEXT_PREDICT)
-            predictions.push_back(&shown);
-    for (const Shown* first : predictions) {
-        std::vector<Shown*> together;
-        for (Shown* other : predictions)
-            if (share_caption_size(*first->cell, *other->cell))
-                together.push_back(other);
-        // Each row once, from its first cell, and only where something of it is drawn.
-        if (together.front() != first || std::ranges::none_of(together, &Shown::in_clip))
-            continue;
-        std::vector<CellLayout*> layouts;
-        for (Shown* shown : together)
-            layouts.push_back(&shown->layout);
-        CellLayout::share_caption_size(layouts);
-    }
+    give_rows_one_size(cells);
     std::erase_if(cells, [](const Shown& shown) { return !shown.in_clip; });
 
     if (look.with_pictures) {
@@ -95,7 +101,7 @@ void paint_page(const Canvas& cr, const Page& page, const PageLayout& layout, co
     paint_cells(cr, page, layout, look);
 }
 
-bool share_caption_size(const Cell& cell, const Cell& other) {
+bool captions_share_size(const Cell& cell, const Cell& other) {
     return cell.content_kind() == ContentKind::TEXT_PREDICT && other.content_kind() == ContentKind::TEXT_PREDICT &&
            cell.area.row == other.area.row && cell.style() == other.style();
 }

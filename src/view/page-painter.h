@@ -19,7 +19,7 @@ void paint_page(const Canvas& cr, const Page& page, const PageLayout& layout, co
 
 // The predicted words of one row are read as one list, so they are drawn at one size wherever their cells allow it:
 // a change to one of them may change how the others are drawn.
-bool share_caption_size(const Cell& cell, const Cell& other);
+bool captions_share_size(const Cell& cell, const Cell& other);
 
 // Calls `draw` with the canvas's origin at the box's top left corner.
 void draw_at(const Canvas& cr, const Rect& box, const std::function<void()>& draw);

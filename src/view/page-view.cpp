@@ -64,7 +64,7 @@ void PageView::show_page(const std::shared_ptr<Page>& page, int ref_width) {
     page_connections_ += page->cell_look_changed.connect([this](Cell&) { repaint_page(); });
     page_connections_ += page->cell_content_changed.connect([this, &page = *page](Cell& cell) {
         for (const Page::CellPtr& other : page.cells())
-            if (other.get() == &cell || share_caption_size(cell, *other)) {
+            if (other.get() == &cell || captions_share_size(cell, *other)) {
                 image_.invalidate(layout().box(other->area));
                 redraw(layout().box(other->area));
             }
