@@ -37,6 +37,9 @@ struct Line {
 
     double baseline = 0;
     double width = 0;
+    // Where the ink begins and ends, which a glyph's bearing can put before the pen or past its advance.
+    double ink_left = 0;
+    double ink_right = 0;
     std::vector<Word> words = {};
 };
 
@@ -46,25 +49,47 @@ std::vector<Line> break_lines(const Canvas& cr, const std::string& text, const T
 
     std::vector<Line> lines{{.baseline = capital}};
     double pen = 0;
-    for (const std::string& word : string_split(text, ' ')) {
-        bool after_newline = false;
-        for (std::string& piece : string_split(word, '\n')) {
-            const double width = text_extents(cr, piece).x_advance;
-            if (std::exchange(after_newline, true) || pen + width >= wrap.max_width) {
-                lines.push_back({.baseline = lines.back().baseline + 2 * capital});
-                pen = 0;
-            }
-            if (!piece.empty()) {
-                lines.back().words.push_back({std::move(piece), pen});
-                lines.back().width = pen + width;
-                pen += width + gap;
-            }
+    for (WrapWord& word : wrap_words(text)) {
+        const Cairo::TextExtents ink = text_extents(cr, word.text);
+        Line* line = &lines.back();
+        // A word wider than the whole line stays on the one where it begins, or that line would be left blank.
+        if (word.begins_line || (!line->words.empty() && pen + ink.x_advance >= wrap.max_width)) {
+            line = &lines.emplace_back(Line{.baseline = line->baseline + 2 * capital});
+            pen = 0;
         }
+        if (word.text.empty())
+            continue;
+        if (line->words.empty())
+            line->ink_left = line->ink_right = ink.x_bearing;
+        line->ink_left = std::min(line->ink_left, pen + ink.x_bearing);
+        line->ink_right = std::max(line->ink_right, pen + ink.x_bearing + ink.width);
+        line->width = pen + ink.x_advance;
+        line->words.push_back({std::move(word.text), pen});
+        pen += ink.x_advance + gap;
     }
     return lines;
 }
 
 } // namespace
+
+std::vector<WrapWord> wrap_words(const std::string& text) {
+    std::vector<WrapWord> words;
+    for (const std::string& between_spaces : string_split(text, ' ')) {
+        bool after_break = false;
+        for (std::string& word : string_split(between_spaces, '\n'))
+            words.push_back({std::move(word), std::exchange(after_break, true)});
+    }
+    return words;
+}
+
+TextBlock multi_line_text_extent(const Canvas& cr, const std::string& text, const TextWrap& wrap) {
+    const std::vector<Line> lines = break_lines(cr, text, wrap);
+    double width = 0;
+    for (const Line& line : lines)
+        if (!line.words.empty())
+            width = std::max(width, std::max(line.width, line.ink_right) - std::min(0.0, line.ink_left));
+    return {width, lines.back().baseline + font_extents(cr).descent};
+}
 
 void Font::set_on(const Canvas& cr) const {
     cr->set_font_face(face);

@@ -4,6 +4,9 @@
 #include "draw/canvas.h"
 #include "draw/geometry.h"
 
+#include <string>
+#include <vector>
+
 namespace koralu {
 
 // A face at a size in pixels.
@@ -30,7 +33,23 @@ struct TextWrap {
     double max_width = 0;
 };
 
-// Text that does not fit runs on below, and a word wider than the line runs past it.
+// Wrapping breaks a text at its spaces and line breaks, and nowhere else; what lies between them is a word. After a
+// line break a word begins a line, even an empty one, which leaves that line blank.
+struct WrapWord {
+    std::string text;
+    bool begins_line = false;
+};
+std::vector<WrapWord> wrap_words(const std::string& text);
+
+// The room that wrapped text takes: its widest line, with the ink that strays beyond the pen, and the height from the
+// top to the lowest descent of its last line.
+struct TextBlock {
+    double width = 0;
+    double height = 0;
+};
+TextBlock multi_line_text_extent(const Canvas& cr, const std::string& text, const TextWrap& wrap);
+
+// Text that does not fit runs on below, and a word wider than the line runs past it on a line of its own.
 void ui_label_draw_multi_line_text(const Canvas& cr, const std::string& text, Point top_left, const TextWrap& wrap);
 // Adds a rounded box behind each of those lines to the path.
 void trace_multi_line_background(const Canvas& cr, const std::string& text, Point top_left, const TextWrap& wrap,

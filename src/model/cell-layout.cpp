@@ -2,8 +2,11 @@
 
 #include "base/text.h"
 #include "draw/fonts.h"
+#include "draw/images.h"
 #include "draw/shapes.h"
 
+#include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace koralu {
@@ -33,32 +36,55 @@ bool must_show_whole(ContentKind kind) {
 
 // The width that a line needs to show all of its ink wherever it is anchored, since the anchors place the pen, not
 // the ink.
-double width_of_ink(const Font& font, const std::string& line) {
-    const Cairo::TextExtents ink = font.extents(line);
+double width_of_ink(const Canvas& cr, const std::string& line) {
+    const Cairo::TextExtents ink = text_extents(cr, line);
     return std::max(ink.width + 2 * std::abs(ink.x_bearing), ink.x_advance);
 }
 
-double widest_line(const Font& font, const std::string& caption, bool wrapped) {
-    if (!wrapped)
-        return width_of_ink(font, caption);
-    double widest = 0;
-    for (const std::string& word : string_split(caption, ' '))
-        for (const std::string& piece : string_split(word, '\n'))
-            widest = std::max(widest, width_of_ink(font, piece));
-    return widest;
+// Lines drawn one below the other, at the font's own line spacing.
+bool lines_fit(const Canvas& cr, std::span<const std::string> lines, double width, double height) {
+    const Cairo::FontExtents font = font_extents(cr);
+    return font.ascent + font.descent + font.height * (lines.size() - 1) <= height &&
+           std::ranges::all_of(lines, [&](const std::string& line) { return width_of_ink(cr, line) < width; });
 }
 
-// The carer's size when the caption fits in `room`, else the size at which it does. It must be narrower, as a
-// wrapped word as wide as its line goes to the next one. Hinting makes widths grow a little faster than the size,
-// so the first guess is checked.
-double size_to_fit(Font font, const std::string& caption, bool wrapped, double room) {
-    const double needed = widest_line(font, caption, wrapped);
-    if (needed < room || room < 1)
-        return font.size;
-    font.size *= room / needed;
-    for (int step = 0; step < 10 && widest_line(font, caption, wrapped) >= room; ++step)
-        font.size *= 0.97;
-    return font.size;
+// A caption of several words as two lines, broken where the wider of them is the narrowest, so that they can be
+// drawn the largest. Nothing for a single word.
+std::vector<std::string> in_two_lines(const Font& font, const std::string& caption) {
+    std::vector<std::string> words;
+    for (const WrapWord& word : wrap_words(caption))
+        if (!word.text.empty())
+            words.push_back(word.text);
+    std::vector<std::string> best;
+    double narrowest = INFINITY;
+    for (std::size_t cut = 1; cut < words.size(); ++cut) {
+        std::vector<std::string> lines{string_join(std::span(words).first(cut), " "),
+                                       string_join(std::span(words).subspan(cut), " ")};
+        const double wider = std::max(font.extents(lines[0]).x_advance, font.extents(lines[1]).x_advance);
+        if (wider < narrowest)
+            narrowest = wider, best = std::move(lines);
+    }
+    return best;
+}
+
+// `font`'s size when `fits` holds at it, else the largest smaller size at which it does, to a thousandth. Hinting
+// makes widths grow a little unevenly with the size, so each size is measured rather than worked out.
+double largest_fitting_size(Font font, const std::function<bool(const Canvas&)>& fits) {
+    const Canvas cr = Cairo::Context::create(make_image({1, 1}));
+    const auto fits_at = [&](double size) {
+        font.size = size;
+        font.set_on(cr);
+        return fits(cr);
+    };
+    const double largest = font.size;
+    if (fits_at(largest))
+        return largest;
+    double fitting = 0, too_large = largest;
+    for (int step = 0; step < 10; ++step) {
+        const double size = (fitting + too_large) / 2;
+        (fits_at(size) ? fitting : too_large) = size;
+    }
+    return fitting;
 }
 
 } // namespace
@@ -69,9 +95,11 @@ CellLayout::CellLayout(const Cell& cell, Size size, double scale, int text_heigh
                                                                             std::max(size.height, 0)},
       scale_(scale), font_{fonts_get_face(style_->text_font_family, style_->text_font_style),
                            style_range::FONT_SIZE.hold(style_->text_font_size()) * scale},
-      caption_(caption_of(cell, *style_)), faint_(cell.text_alpha), inner_height_(size_.height),
-      text_height_(std::max(text_height, 0)) {
+      caption_(caption_of(cell, *style_)), style_font_size_(font_.size), faint_(cell.text_alpha),
+      inner_height_(size_.height), text_height_(std::max(text_height, 0)) {
     font_.face = fonts_face_for_text(font_.face, caption_);
+    if (style_->text_pos() != UtilAnchor::TOP_LEFT_MULTI_LINE)
+        lines_ = {caption_};
     if (shape_ == CellStyleShape::FOLDER) {
         inner_top_ = size_.height / 10;
         inner_height_ -= inner_top_;
@@ -85,14 +113,59 @@ CellLayout::CellLayout(const Cell& cell, Size size, double scale, int text_heigh
         const Cairo::FontExtents line = font_.extents();
         text_height_ = static_cast<int>(line.ascent + line.descent);
     }
-    // After the caption's line is measured, so that a picture keeps its place whatever the words.
+    // After the caption's line is measured, so that a picture keeps its place whatever the words. Only without a
+    // picture beside it may a caption that keeps to one line take a second.
     if (must_show_whole(cell.content_kind()) && !caption_.empty()) {
         const bool wrapped = style_->text_pos() == UtilAnchor::TOP_LEFT_MULTI_LINE;
         const double inset = wrapped ? outline() + style_->text_border * scale_ : outline() + text_margin();
-        font_.size = size_to_fit(font_, caption_, wrapped, size_.width - 2 * inset);
+        const bool beside_picture = cell.picture() && style_->picture_adjust() != CellStyleAdjust::HIDE &&
+                                    !util_anchor_is_middle(style_->text_pos);
+        caption_room_ = {size_.width - 2 * inset, inner_height_ - 2 * inset, !beside_picture};
+        fit_caption(font_.size);
     }
     if (cell.picture() && style_->picture_adjust() != CellStyleAdjust::HIDE)
         lay_out_picture(*cell.picture());
+}
+
+void CellLayout::fit_caption(double largest) {
+    const CaptionRoom& room = *caption_room_;
+    if (room.width < 1 || room.height < 1)
+        return;
+    Font font = font_;
+    font.size = largest;
+    if (style_->text_pos() == UtilAnchor::TOP_LEFT_MULTI_LINE) {
+        font_.size = largest_fitting_size(font, [&](const Canvas& cr) {
+            const TextBlock block = multi_line_text_extent(cr, caption_, {room.width});
+            return block.width < room.width && block.height <= room.height;
+        });
+        return;
+    }
+    const auto size_for = [&](std::span<const std::string> lines) {
+        return largest_fitting_size(font,
+                                    [&](const Canvas& cr) { return lines_fit(cr, lines, room.width, room.height); });
+    };
+    lines_ = {caption_};
+    font_.size = size_for(lines_);
+    if (font_.size == largest || !room.may_take_two_lines)
+        return;
+    std::vector<std::string> two = in_two_lines(font, caption_);
+    if (const double size = two.empty() ? 0 : size_for(two); size > font_.size) {
+        font_.size = size;
+        lines_ = std::move(two);
+    }
+}
+
+void CellLayout::share_caption_size(std::span<CellLayout* const> layouts) {
+    double smallest = INFINITY;
+    for (const CellLayout* layout : layouts)
+        if (layout->caption_room_)
+            smallest = std::min(smallest, layout->font_.size);
+    for (CellLayout* layout : layouts)
+        if (layout->caption_room_) {
+            const double shared = std::max(smallest, layout->style_font_size_ / 2);
+            if (layout->font_.size > shared)
+                layout->fit_caption(shared);
+        }
 }
 
 void CellLayout::lay_out_picture(const Picture& picture) {
@@ -205,24 +278,40 @@ void CellLayout::draw_wrapped_caption(const Canvas& cr, const Color& box, const 
 
 void CellLayout::draw_caption(const Canvas& cr, const Color& box, const Color& ink, bool text_at_bottom) const {
     const UtilAnchor anchor = style_->text_pos;
-    const Cairo::TextExtents text = text_extents(cr, caption_);
     const double inset = text_margin() + outline();
+    std::vector<Cairo::TextExtents> texts;
+    for (const std::string& line : lines_)
+        texts.push_back(text_extents(cr, line));
+    // From the first baseline to the last.
+    const double spacing = font_extents(cr).height, below = spacing * (lines_.size() - 1);
+    const Cairo::TextExtents &first = texts.front(), &last = texts.back();
 
-    const double x = util_anchor_is_left(anchor)     ? inset
-                     : util_anchor_is_center(anchor) ? (size_.width - text.width) / 2
-                                                     : size_.width - text.width - inset;
-    const double y = inner_top_ + (util_anchor_is_bottom(anchor) || text_at_bottom ? inner_height_ - inset
-                                   : util_anchor_is_top(anchor)                    ? inner_top_ + text.height + inset
-                                                                : (inner_height_ - text.height) / 2 - text.y_bearing);
+    const double top =
+        inner_top_ +
+        (util_anchor_is_bottom(anchor) || text_at_bottom ? inner_height_ - inset - below
+         : util_anchor_is_top(anchor)
+             ? inner_top_ + first.height + inset
+             : (inner_height_ - (below + last.y_bearing + last.height - first.y_bearing)) / 2 - first.y_bearing);
+    const auto origin = [&](std::size_t line) {
+        const Cairo::TextExtents& text = texts[line];
+        const double x = util_anchor_is_left(anchor)     ? inset
+                         : util_anchor_is_center(anchor) ? (size_.width - text.width) / 2
+                                                         : size_.width - text.width - inset;
+        return Point{x, top + spacing * line};
+    };
     if (!box.is_transparent()) {
         const double padding = text_padding();
         box.set_on(cr);
-        util_draw_round_rect(cr, x - 2 * padding, y - text.height - padding, text.width + 4 * padding,
-                             text.height + 2 * padding, 1.5 * padding);
+        for (std::size_t line = 0; line < lines_.size(); ++line) {
+            const auto [x, y] = origin(line);
+            util_draw_round_rect(cr, x - 2 * padding, y - texts[line].height - padding, texts[line].width + 4 * padding,
+                                 texts[line].height + 2 * padding, 1.5 * padding);
+        }
         cr->fill();
     }
     ink.set_on(cr);
-    show_text_at(cr, {x, y}, caption_);
+    for (std::size_t line = 0; line < lines_.size(); ++line)
+        show_text_at(cr, origin(line), lines_[line]);
 }
 
 void CellLayout::draw_shadow_shape(const Canvas& cr, double line_width) const {

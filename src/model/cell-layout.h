@@ -20,6 +20,10 @@ public:
     static CellLayout allocate(const Cell& cell, Size size, double scale, int text_height = 0);
     // Much faster for a whole page than one by one.
     static void load_pictures(std::span<CellLayout* const> layouts);
+    // A caption that the cell's content writes, such as a predicted word, is drawn smaller where it would not show
+    // whole. Cells that are read together share one size: the smallest that any of them needs, or half of its
+    // style's size if that is larger, below which a caption that needs less goes on alone.
+    static void share_caption_size(std::span<CellLayout* const> layouts);
 
     Size size() const { return size_; }
 
@@ -30,6 +34,16 @@ public:
     void draw_shadow_shape(const Canvas& cr, double line_width) const;
 
 private:
+    // The room that a caption which must show whole may take, and whether it may wrap onto a second line when it
+    // keeps to one.
+    struct CaptionRoom {
+        double width;
+        double height;
+        bool may_take_two_lines;
+    };
+
+    // At most `largest`, and at most the style's size.
+    void fit_caption(double largest);
     void lay_out_picture(const Picture& picture);
     void draw_background(const Canvas& cr, double alpha) const;
     void draw_picture(const Canvas& cr, double alpha, bool text_at_bottom) const;
@@ -46,6 +60,10 @@ private:
     double scale_;
     Font font_;
     std::string caption_;
+    // The caption as it is drawn, on one line or on two, unless it wraps as far as it needs to.
+    std::vector<std::string> lines_;
+    std::optional<CaptionRoom> caption_room_;
+    double style_font_size_;
     bool faint_;
 
     int inner_top_ = 0;

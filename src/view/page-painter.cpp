@@ -35,23 +35,52 @@ void paint_grid(const Canvas& cr, const Page& page, const PageLayout& layout) {
             outline_box(cr, layout.box(cell->area), GRID_COLOR);
 }
 
+struct Shown {
+    const Cell* cell;
+    Rect box;
+    double alpha;
+    CellLayout layout;
+    bool in_clip;
+};
+
+// The predictions of a row as `captions_share_size` has them.
+void give_rows_one_size(std::vector<Shown>& cells) {
+    std::vector<Shown*> predictions;
+    for (Shown& shown : cells)
+        if (shown.cell->content_kind() == ContentKind::TEXT_PREDICT)
+            predictions.push_back(&shown);
+    for (const Shown* first : predictions) {
+        std::vector<Shown*> together;
+        for (Shown* other : predictions)
+            if (captions_share_size(*first->cell, *other->cell))
+                together.push_back(other);
+        // Each row once, from its first cell, and only where something of it is drawn.
+        if (together.front() != first || std::ranges::none_of(together, &Shown::in_clip))
+            continue;
+        std::vector<CellLayout*> layouts;
+        for (Shown* shown : together)
+            layouts.push_back(&shown->layout);
+        CellLayout::share_caption_size(layouts);
+    }
+}
+
 void paint_cells(const Canvas& cr, const Page& page, const PageLayout& layout, const PageLook& look) {
     double left, top, right, bottom;
     cr->get_clip_extents(left, top, right, bottom);
 
-    struct Shown {
-        Rect box;
-        double alpha;
-        CellLayout layout;
-    };
+    // The cells that share their caption's size with one in the clip are laid out too, though they are not drawn.
     std::vector<Shown> cells;
     for (const Page::CellPtr& cell : page.cells()) {
         const Rect box = layout.box(cell->area);
         const bool hidden =
             cell->disabled || (!cell->sensitive && cell->hide_completely) || cell.get() == look.left_out;
-        if (!hidden && box.x < right && box.x + box.width > left && box.y < bottom && box.y + box.height > top)
-            cells.push_back({box, cell->sensitive ? 1 : 0.5, CellLayout(*cell, box.size(), layout.scale)});
+        const bool in_clip = box.x < right && box.x + box.width > left && box.y < bottom && box.y + box.height > top;
+        if (!hidden && (in_clip || cell->content_kind() == ContentKind::TEXT_PREDICT))
+            cells.push_back(
+                {cell.get(), box, cell->sensitive ? 1 : 0.5, CellLayout(*cell, box.size(), layout.scale), in_clip});
     }
+    give_rows_one_size(cells);
+    std::erase_if(cells, [](const Shown& shown) { return !shown.in_clip; });
 
     if (look.with_pictures) {
         std::vector<CellLayout*> layouts;
@@ -70,6 +99,11 @@ void paint_page(const Canvas& cr, const Page& page, const PageLayout& layout, co
     if (look.editing)
         paint_grid(cr, page, layout);
     paint_cells(cr, page, layout, look);
+}
+
+bool captions_share_size(const Cell& cell, const Cell& other) {
+    return cell.content_kind() == ContentKind::TEXT_PREDICT && other.content_kind() == ContentKind::TEXT_PREDICT &&
+           cell.area.row == other.area.row && cell.style() == other.style();
 }
 
 void draw_at(const Canvas& cr, const Rect& box, const std::function<void()>& draw) {

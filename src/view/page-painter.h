@@ -17,6 +17,10 @@ struct PageLook {
 // cells outside the clip.
 void paint_page(const Canvas& cr, const Page& page, const PageLayout& layout, const PageLook& look = {});
 
+// The predicted words of one row are read as one list, so they are drawn at one size wherever their cells allow it:
+// a change to one of them may change how the others are drawn.
+bool captions_share_size(const Cell& cell, const Cell& other);
+
 // Calls `draw` with the canvas's origin at the box's top left corner.
 void draw_at(const Canvas& cr, const Rect& box, const std::function<void()>& draw);
 // Strokes a line just outside a cell's shape, or with no cell outside the box.

@@ -62,9 +62,12 @@ void PageView::show_page(const std::shared_ptr<Page>& page, int ref_width) {
         page_connections_ += changed->connect([this] { allocate(); });
     page_connections_ += page->selected_cell.changed.connect([this] { queue_draw(); });
     page_connections_ += page->cell_look_changed.connect([this](Cell&) { repaint_page(); });
-    page_connections_ += page->cell_content_changed.connect([this](Cell& cell) {
-        image_.invalidate(layout().box(cell.area));
-        redraw(layout().box(cell.area));
+    page_connections_ += page->cell_content_changed.connect([this, &page = *page](Cell& cell) {
+        for (const Page::CellPtr& other : page.cells())
+            if (other.get() == &cell || captions_share_size(cell, *other)) {
+                image_.invalidate(layout().box(other->area));
+                redraw(layout().box(other->area));
+            }
     });
     allocate();
     grab_focus();

@@ -103,8 +103,12 @@ TEST(Text, WrapsAtTheWidthAndAtNewlinesWhateverItsBytes) {
     const Canvas cr = Cairo::Context::create(make_image({10, 10}));
     Font{fonts_get_face("Roboto", "Regular"), 20}.set_on(cr);
     const double capital = text_extents(cr, "A").height;
-    for (const auto& [text, lines] :
-         {std::pair{"one  two", 1}, {"one two three four", 2}, {"a\nb\nc", 3}, {"\xFF\uFFFF", 1}}) {
+    for (const auto& [text, lines] : {std::pair{"one  two", 1},
+                                      {"one two three four", 2},
+                                      {"a\nb\nc", 3},
+                                      {"\xFF\uFFFF", 1},
+                                      {"wider_than_the_whole_line", 1},
+                                      {"a wider_than_the_whole_line", 2}}) {
         EXPECT_DOUBLE_EQ(multi_line_text_height(cr, text, {.max_width = 100}), capital * (2 * lines - 1)) << text;
         ui_label_draw_multi_line_text(cr, text, {}, {.max_width = 100});
     }

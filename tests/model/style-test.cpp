@@ -86,6 +86,19 @@ struct CellDrawing : testing::Test {
         return right == 0 ? Rect{} : Rect{left, top, right - left, bottom - top};
     }
 
+    // The bands of rows in which that colour shows, one for each line of text without ascenders or descenders.
+    static int lines_of(const Image& image, const std::string& color) {
+        int bands = 0;
+        for (bool before = false; int y : std::views::iota(0, image->get_height())) {
+            bool inked = false;
+            for (int x = 0; x < image->get_width() && !inked; ++x)
+                inked = pixel_at(image, x, y) == color;
+            bands += inked && !before;
+            before = inked;
+        }
+        return bands;
+    }
+
     std::unique_ptr<Board> board = make_board();
     Cell& cell = fill_cell(*board->page_list.home_page(), 0, 0, "H");
     CellStyle& style = *cell.style();
@@ -159,12 +172,55 @@ TEST_F(CellDrawing, ALiveTextWiderThanItsCellIsDrawnSmallerAndWhole) {
         EXPECT_GT(ink.width, size.width / 2) << "no smaller than it needs to be";
     }
 
+    // Lines that would run below the cell, where they are cut off.
+    style.text_pos = UtilAnchor::TOP_LEFT_MULTI_LINE;
+    const Size narrow{150, 320};
+    const std::string lines = "a\nc\ne\nm\nn\no";
+    cell.set_fixed_text(lines);
+    EXPECT_LT(lines_of(draw(narrow), "0000FFFF"), 6);
+    cell.text_content = Registry<TextContent>::create("TextContentNotes");
+    cell.text = lines;
+    const Image tall = draw(narrow);
+    EXPECT_EQ(lines_of(tall, "0000FFFF"), 6);
+    const Rect ink = extent_of(tall, "0000FFFF");
+    EXPECT_LE(ink.y + ink.height, narrow.height - style.outline_thickness - style.text_border + 2);
+    EXPECT_GT(ink.height, narrow.height * 2 / 3) << "no smaller than it needs to be";
+
     style.text_pos = UtilAnchor::MIDDLE_CENTER;
     cell.set_fixed_text("for");
     const Image fixed = draw(size);
     cell.text_content = Registry<TextContent>::create("TextContentTextPredict");
     cell.text = "for";
     EXPECT_EQ(plainly_changed(fixed, draw(size)), 0) << "a word that fits keeps the carer's size";
+}
+
+TEST_F(CellDrawing, APredictionOfSeveralWordsTakesTwoLinesBeforeItIsDrawnSmaller) {
+    style.text_font_size = 50;
+    const Size size{220, 200};
+    const auto ink_of = [&](const std::string& text, bool predicted) {
+        cell.set_fixed_text(text);
+        if (predicted) {
+            cell.text_content = Registry<TextContent>::create("TextContentTextPredict");
+            cell.text = text;
+        }
+        return extent_of(draw(size), "0000FFFF");
+    };
+    for (const UtilAnchor anchor : {UtilAnchor::MIDDLE_CENTER, UtilAnchor::BOTTOM_LEFT, UtilAnchor::TOP_RIGHT}) {
+        style.text_pos = anchor;
+        const Rect first_line = ink_of("ti voglio", false), two_lines = ink_of("ti voglio bene", true);
+        EXPECT_NEAR(two_lines.width, first_line.width, 2) << "at the carer's size";
+        EXPECT_GT(two_lines.height, first_line.height * 3 / 2);
+        EXPECT_TRUE(two_lines.y > 0 && two_lines.y + two_lines.height < size.height);
+    }
+    style.text_pos = UtilAnchor::MIDDLE_CENTER;
+    const Rect one_line = ink_of("aiguardents", true);
+    EXPECT_LT(one_line.height, ink_of("aiguardents", false).height * 5 / 4) << "a single word keeps to one line";
+
+    cell.picture = plain_picture(0xFF0000);
+    style.text_pos = UtilAnchor::BOTTOM_CENTER;
+    const Image beside = draw(size);
+    const Rect caption = extent_of(beside, "0000FFFF"), picture = extent_of(beside, "FF0000FF");
+    EXPECT_GE(caption.y, picture.y + picture.height) << "beside a picture it keeps to its line";
 }
 
 TEST_F(CellDrawing, BearsAnySizeAndAnyPicture) {

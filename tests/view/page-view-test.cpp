@@ -137,6 +137,19 @@ TEST_F(View, HighlightsAndCaptionsLeaveNoTraces) {
     }
 }
 
+TEST_F(View, APredictionThatChangesTheSizeOfItsRowRedrawsTheOthers) {
+    for (const int col : {1, 2, 3}) {
+        Cell& cell = *page->cell_at(0, col);
+        cell.text_content = Registry<TextContent>::create("TextContentTextPredict");
+        cell.text = "bed";
+    }
+    play();
+    view.allocate();
+    run_for(100ms);
+    page->cell_at(0, 2)->text = "bedbedbedbedbedbedbedbed";
+    expect_no_traces("predictions");
+}
+
 TEST_F(View, ThePageFollowsTheExitDragAndLiesUnderTheProgress) {
     play();
     xdotool(move_to(view, Point{100, 10}) + "mousedown 1 " + move_to(view, Point{100, 400}));

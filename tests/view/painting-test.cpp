@@ -92,6 +92,46 @@ TEST(Painter, NeverReusesTheShadowsOfAnotherShape) {
     EXPECT_EQ(corner(), page->style()->bg_color().to_hex());
 }
 
+// Every letter here stands between the baseline and the height of an x, so that the height of a word's ink is its size.
+TEST(Painter, DrawsTheWordsOfARowOfPredictionsAtOneSize) {
+    const auto board = make_board(3, 3);
+    Page& page = *board->page_list.home_page();
+    const std::vector<std::vector<std::string>> rows{
+        {"uno", "mare", "ancoraunacosanuova"},
+        {"uno"},
+        {"uno", "ancoraunacosanuovaeancoraunacosanuova"},
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < std::ssize(rows[row]); ++col) {
+            Cell& cell = fill_cell(page, row, col, "");
+            cell.text_content = Registry<TextContent>::create("TextContentTextPredict");
+            cell.text = rows[row][col];
+        }
+    CellStyle& style = *page.cell_at(0, 0)->style();
+    style.bg_color = Color::rgb(0xFFFFFF);
+    style.text_color = Color::rgb(0x0000FF);
+    style.text_font_size = 100;
+    style.text_pos = UtilAnchor::MIDDLE_CENTER;
+
+    const PageLayout layout(page, {840, 473}, 1680, {});
+    const Image image = image_from_pixbuf(create_thumb(page, layout));
+    const auto height_of = [&](int row, int col) {
+        const Rect box = layout.box({row, col});
+        int top = INT_MAX, bottom = 0;
+        for (int y = box.y; y < box.y + box.height; ++y)
+            for (int x = box.x; x < box.x + box.width; ++x)
+                if (pixel_at(image, x, y) == "0000FFFF")
+                    top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        return bottom - top;
+    };
+    const int alone = height_of(1, 0);
+    EXPECT_NEAR(height_of(0, 0), height_of(0, 2), 1);
+    EXPECT_NEAR(height_of(0, 1), height_of(0, 2), 1);
+    EXPECT_LT(height_of(0, 0), alone * 9 / 10) << "the longest word sets the size of its row, and of no other";
+    EXPECT_NEAR(height_of(2, 0), alone / 2, 2) << "no row goes below half for one word";
+    EXPECT_LT(height_of(2, 1), height_of(2, 0) * 3 / 4);
+}
+
 TEST(ThumbnailJob, EndsWithPicturesAndSkipsADeletedPage) {
     const auto board = make_board(1, 1);
     fill_cell(*board->page_list.home_page(), 0, 0, "").picture = plain_picture(0xFF0000);
