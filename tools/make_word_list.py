@@ -349,16 +349,35 @@ def catalan_words(debian):
 
 @functools.cache
 def galician_words(debian):
-    """The words of the Galician text recogniser's dictionary that are written in lower case; the others are names,
-    or words in capitals. The spelling dictionary of the office suite is not used: its terms are the GPL's first
-    version alone, which no list under the GPL 3 may hold."""
+    """The words of the Galician text recogniser's dictionary that are written in lower case, as today's norm spells
+    them; the others are names, words in capitals, or old spellings."""
     with tempfile.TemporaryDirectory() as folder:
         parts = Path(folder) / "glg."
         subprocess.run(["combine_tessdata", "-u", debian / "tesseract-ocr/5/tessdata/glg.traineddata", parts],
                        check=True, capture_output=True)
         subprocess.run(["dawg2wordlist", f"{parts}lstm-unicharset", f"{parts}lstm-word-dawg", f"{parts}words"],
                        check=True, capture_output=True)
-        return [word for word in lines(Path(f"{parts}words")) if word.islower()]
+        return galician_norm(debian, [word for word in lines(Path(f"{parts}words")) if word.islower()])
+
+
+def galician_norm(debian, words):
+    """The words that the Galician spelling dictionary of the office suite takes, each whole: a word of several
+    words only if it takes each of them. It follows the norm of today, so the spellings that the norm has given up
+    fail it: "augua" for auga, the article joined by a hyphen ("co-a", "un-ha", "ve-lo" for coa, unha, velo).
+
+    The spell checker breaks a word at its hyphens and would take "co-a" for "co" and "a": this copy of the
+    dictionary's rules breaks no word. The dictionary only judges: none of its words goes into a list, which holds
+    the words of its other sources alone (docs/language.md says why that matters)."""
+    rules = (debian / "hunspell/gl_ES.aff").read_text(encoding="utf-8")
+    whole = re.sub(r"^BREAK .*\n", "", rules, flags=re.MULTILINE)
+    with tempfile.TemporaryDirectory() as folder:
+        checker = Path(folder) / "gl"
+        checker.with_suffix(".aff").write_text(f"BREAK 0\n{whole}", encoding="utf-8")
+        checker.with_suffix(".dic").write_bytes((debian / "hunspell/gl_ES.dic").read_bytes())
+        rejected = subprocess.run(["hunspell", "-d", checker, "-i", "UTF-8", "-l"], input="\n".join(words),
+                                  check=True, capture_output=True, text=True, encoding="utf-8").stdout
+    rejected = set(rejected.splitlines())
+    return [word for word in words if not rejected.intersection(word.split())]
 
 
 def basque_words(debian):
@@ -367,6 +386,9 @@ def basque_words(debian):
 
 
 SPELLING = {"ca": catalan_words, "gl": galician_words, "eu": basque_words}
+
+# The languages whose lists hold only what a dictionary of their norm takes.
+NORM = {"gl": galician_norm}
 
 
 def spelling_words(debian, language, weights):
@@ -435,9 +457,12 @@ def main():
     words = {}
     # The prediction skips words of two bytes or fewer: completing them would save nothing.
     for word in (word for word in ranked + fill if len(word.encode()) > 2):
-        if len(words) == MOST_WORDS:
-            break
         words.setdefault(word, spelled.get(word) or weights.spelling(word))
+    if language in NORM:
+        # Judged as they will be shown, since the norm may spell a word with a capital.
+        kept = set(NORM[language](args.packages / "usr/share", list(words.values())))
+        words = {word: spelling for word, spelling in words.items() if spelling in kept}
+    words = dict(itertools.islice(words.items(), MOST_WORDS))
     args.output.parent.mkdir(parents=True, exist_ok=True)
     args.output.write_text("\n".join([f"[{language}]", *words.values(), ""]), encoding="utf-8")
 

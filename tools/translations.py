@@ -5,8 +5,8 @@
     translations.py check SOURCE            fails unless each catalogue named in po/LINGUAS is whole and sound
 
 A catalogue is sound when msgfmt accepts it with --check against the template's formats, when every text of the
-template is translated and none is fuzzy, and when each translation keeps its text's placeholders and the spaces,
-line breaks and closing punctuation at its ends.
+template is translated and none is fuzzy, when each translation keeps its text's placeholders and the spaces, line
+breaks and closing punctuation at its ends, and when it follows its language's typography.
 """
 
 import argparse
@@ -137,6 +137,39 @@ def faults_of(msgid, msgstr):
     return faults
 
 
+# French keeps : ; ? ! and » off the word before them, and « off the word after it, by a space that does not break
+# (U+00A0, or the narrow U+202F), so that a mark never wraps onto a line of its own.
+NO_BREAK = "\u00a0\u202f"
+SPACED_AFTER_WORD = ":;?!»"
+SPACED_BEFORE_WORD = "«"
+
+
+def unescaped(text):
+    """The text with its escapes as the program shows them, so that a line break after a mark counts as a space."""
+    return re.sub(r"\\(.)", lambda escape: {"n": "\n", "t": "\t"}.get(escape[1], escape[1]), text)
+
+
+def french_spacing_faults(text):
+    """Each mark that lacks its no-break space. A mark within a word is no prose and is left alone: a time (10:30),
+    an address (https://, ?q=), a drive (C:\\), a format (%d:%02d); so is one that follows another (?!), and a key
+    after "+" (Ctrl+?)."""
+    text = PLACEHOLDER.sub("0", unescaped(text))
+    faults = []
+    for at, mark in enumerate(text):
+        before, after = text[at - 1:at], text[at + 1:at + 2]
+        if mark in SPACED_AFTER_WORD:
+            within_word = before.strip() and (after.isalnum() or after in ("/", "\\"))
+            spaced = before and before in NO_BREAK
+            if not (spaced or within_word or before == "+" or mark in ":;?!" and before and before in "?!"):
+                faults.append(f'it needs a no-break space before "{mark}"')
+        elif mark in SPACED_BEFORE_WORD and not (after and after in NO_BREAK):
+            faults.append(f'it needs a no-break space after "{mark}"')
+    return list(dict.fromkeys(faults))
+
+
+TYPOGRAPHY = {"fr": french_spacing_faults}
+
+
 def check_language(source, template, language, folder):
     catalogue = source / "po" / f"{language}.po"
     if not catalogue.is_file():
@@ -160,9 +193,10 @@ def check_language(source, template, language, folder):
         else:
             if "fuzzy" in flags:
                 problems.append(f"{catalogue}: fuzzy: \"{msgid}\"{meaning}")
+            typography = TYPOGRAPHY.get(language, lambda text: [])
             for original, msgstr in translations:
                 problems.extend(f"{catalogue}: \"{original}\"{meaning}: {fault}"
-                                for fault in faults_of(original, msgstr))
+                                for fault in faults_of(original, msgstr) + typography(msgstr))
     return problems
 
 

@@ -10,6 +10,8 @@
 #include "options-rig.h"
 #include "pickers/color-view.h"
 #include "player/gaze-control.h"
+#include "support/symbol-fixture.h"
+#include "symbols/builders/symbol-set.h"
 
 #include <set>
 
@@ -291,6 +293,40 @@ TEST_F(PreferencesDialog, KeepsItsWidthInEveryAccessModeAndLanguage) {
             }
             click(dialog, _("Cancel"));
         }});
+    }
+}
+
+// The program's own library tells its authors and licences in the interface language, whole on the page.
+TEST_F(PreferencesDialog, TheSymbolsPageDescribesTheOwnLibraryInTheInterfaceLanguage) {
+    load_and_wait(player.symbol_libs);
+    const std::string english = koralu_symbols_set().licence;
+    const Finally restore([] { i18n_apply_language(I18nLang::EN); });
+    for (const auto& language : enum_rows<I18nLang>()) {
+        i18n_apply_language(language.value);
+        const std::string shown = _(english.c_str());
+        EXPECT_EQ(shown == english, language.value == I18nLang::EN) << language.code;
+        run({on_page(
+            _("Symbols"),
+            [&](Gtk::Dialog& dialog) {
+                UiTreeView& list = page_list(dialog);
+                const std::vector<std::string> names = texts_of(list);
+                list.selected = int(std::ranges::find(names, "Koralu") - names.begin());
+                ASSERT_LT(list.selected, int(names.size()));
+                run_for(50ms);
+                auto& licence = find<UiLabel>(dialog, shown);
+                // The page scrolls: at its end, the label has all the room that its wrapped lines take.
+                auto* page = dynamic_cast<Gtk::ScrolledWindow*>(licence.get_ancestor(GTK_TYPE_SCROLLED_WINDOW));
+                ASSERT_TRUE(page);
+                page->get_vadjustment()->set_value(page->get_vadjustment()->get_upper());
+                run_for(50ms);
+                // GTK's measure takes the width with the margins.
+                const int width = licence.get_allocated_width() + licence.get_margin_start() + licence.get_margin_end();
+                int needed = 0, natural = 0;
+                licence.get_preferred_height_for_width(width, needed, natural);
+                EXPECT_GE(licence.get_allocated_height(), needed) << language.code;
+                screenshot(dialog, std::string("preferences-symbols-") + language.code);
+            },
+            _("Cancel"))});
     }
 }
 

@@ -25,10 +25,10 @@ def catalogue(entries, cells=CELLS):
     return "\n".join(lines)
 
 
-def write_source(source, po, languages="es\n", code=CODE):
+def write_source(source, po, languages="es\n", code=CODE, language="es"):
     for name, text in {"src/main.cpp": code, "data/first-steps/first-steps": "[Text]\n01=Hello there.\n",
                        "data/styles/a.ini": "[Preset]\ncell_styles = People,\n",
-                       "po/LINGUAS": "# the languages\n" + languages, "po/es.po": po}.items():
+                       "po/LINGUAS": "# the languages\n" + languages, f"po/{language}.po": po}.items():
         (source / name).parent.mkdir(parents=True, exist_ok=True)
         (source / name).write_text(text, encoding="utf-8")
 
@@ -38,11 +38,22 @@ MEANINGS = ('const char* tracks[] = {NC_("music", "Play")};\n'
             '// TRANSLATORS: Followed by a space and a file name.\nvoid p() { C_("a sound", "Play"); }\n')
 
 
+# French texts whose marks end words, and others whose marks are no prose: a time, a format, an address, a key.
+FRENCH_CODE = CODE + ('void t() { _("Time: %s"); _("Files:\\n%s"); _("Show \\"%s\\""); _("Quit? Really!"); '
+                      '_("Starts at %d:%02d or 10:30; see https://koralu.org/?q=1 or press Ctrl+?"); }\n')
+FRENCH = {"Say ": "Dire ", "Open %s?": "Ouvrir %s\u00a0?", "board": "tableau", "Hello there.": "Bonjour.",
+          "People": "Personnes", "Time: %s": "Heure\u00a0: %s", "Files:\\n%s": "Fichiers\u00a0:\\n%s",
+          'Show \\"%s\\"': "Montrer «\u00a0%s\u202f»", "Quit? Really!": "Quitter\u00a0?!\u00a0Vraiment\u202f!",
+          "Starts at %d:%02d or 10:30; see https://koralu.org/?q=1 or press Ctrl+?":
+              "Commence à %d:%02d ou 10:30\u00a0; voir https://koralu.org/?q=1 ou appuyez sur Ctrl+?"}
+FRENCH_CELLS = ["%d case", "%d cases"]
+
+
 class Check(unittest.TestCase):
-    def run_check(self, po, languages="es\n", code=CODE):
+    def run_check(self, po, languages="es\n", code=CODE, language="es"):
         with tempfile.TemporaryDirectory() as folder:
             source = Path(folder)
-            write_source(source, po, languages, code)
+            write_source(source, po, languages, code, language)
             errors = io.StringIO()
             with contextlib.redirect_stderr(errors):
                 passed = translations.check(source)
@@ -98,6 +109,28 @@ class Check(unittest.TestCase):
         code = CODE + 'void c() { C_("after a label", ":"); }\n'
         colon = '\nmsgctxt "after a label"\nmsgid ":"\nmsgstr "\u00a0:"\n'
         self.assertEqual(self.run_check(catalogue(WHOLE) + colon, code=code), (True, ""))
+
+    def test_french_keeps_each_mark_off_its_word_by_a_no_break_space(self):
+        def check_french(entries):
+            return self.run_check(catalogue(entries, FRENCH_CELLS), "fr\n", FRENCH_CODE, "fr")
+
+        self.assertEqual(check_french(FRENCH), (True, ""))
+        before = 'it needs a no-break space before "{}"'.format
+        cases = [
+            ("a plain space", "Time: %s", "Heure : %s", [before(":")]),
+            ("no space", "Open %s?", "Ouvrir %s?", [before("?")]),
+            ("before a line break", "Files:\\n%s", "Fichiers :\\n%s", [before(":")]),
+            ("quotes", 'Show \\"%s\\"', "Montrer « %s »", ['it needs a no-break space after "«"', before("»")]),
+            ("each mark once", "Quit? Really!", "Quitter ? Vraiment !", [before("?"), before("!")]),
+            ("prose beside what is not", "Starts at %d:%02d or 10:30; see https://koralu.org/?q=1 or press Ctrl+?",
+             "Commence à %d:%02d ou 10:30 ; voir https://koralu.org/?q=1 ou appuyez sur Ctrl+?", [before(";")]),
+        ]
+        for name, msgid, msgstr, faults in cases:
+            with self.subTest(name):
+                passed, errors = check_french({**FRENCH, msgid: msgstr})
+                self.assertFalse(passed)
+                self.assertEqual([line.partition(": ")[2] for line in errors.splitlines()],
+                                 [f'"{msgid}": {fault}' for fault in faults])
 
     def test_the_template_gives_the_translators_each_context_and_comment(self):
         with tempfile.TemporaryDirectory() as folder:

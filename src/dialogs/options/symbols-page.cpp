@@ -32,7 +32,9 @@ void fill_symbols_page(const UiForm& page, Preferences& draft, const Player& pla
         const int n_symbols = shown.n_symbols(), n_words = shown.n_tokens();
         counts->set_text(string_printf("%d %s, %d %s. ", n_symbols, ngettext("symbol", "symbols", n_symbols), n_words,
                                        ngettext("word", "words", n_words)));
-        licence->set_text(shown.licence());
+        // Our own library's text is in the catalogues; the others' stand as their libraries give them. An empty
+        // text must not reach gettext, which would give the catalogue's header for it.
+        licence->set_text(shown.licence().empty() ? "" : _(shown.licence().c_str()));
     };
     ui_follow(list, show, draft.symbol_libs, list.selected);
     // Some may still be loading.

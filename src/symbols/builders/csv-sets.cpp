@@ -95,24 +95,26 @@ SymbolSet bliss_set() {
 }
 
 SymbolSet koralu_symbols_set() {
-    return {
-        .name = "koralu",
-        .title = "KoraluSymbols",
-        .full_name = "Koralu",
-        // CC BY-SA 4.0 asks for the authors, the notice, the source, the licence's address, the disclaimer and
-        // what was changed; and the scrambling must not pass for a measure that restricts the pictures' use.
-        .licence =
-            "Drawings and words by the Koralu developers, GNU GPL 3 or later. Emoji pictures: Emoji One "
-            "artwork © 2014 Ranks.com Inc. (emojione.com), from "
-            "https://github.com/jonathanwiesel/gemojione, under CC BY-SA 4.0 "
-            "(https://creativecommons.org/licenses/by-sa/4.0/), without warranties. Changed by the Koralu "
-            "developers under the same licence: drawn 460\u00a0×\u00a0460 pixels with a transparent margin of 20 "
-            "pixels and rendered to PNG files of 500\u00a0×\u00a0500 pixels. Their scrambling is the library's file "
-            "format, described in docs/file-formats.md of Koralu's source, and no technical protection. "
-            "Emoji names and keywords: Unicode CLDR, © 1991-2022 Unicode, Inc., Unicode licence "
-            "(Unicode-DFS-2016).",
-        .source_file = "koralu.csv",
-        .read = read_koralu};
+    // CC BY-SA 4.0 asks for the authors, the notice, the source, the licence's address, the disclaimer and what was
+    // changed; and the scrambling must not pass for a measure that restricts the pictures' use. The library keeps the
+    // text in English, and the preferences show it in the interface language.
+    const char* licence =
+        // TRANSLATORS: Keep the names and the addresses of the licences as they are.
+        N_("Drawings and words by the Koralu developers, GNU GPL 3 or later. Emoji pictures: Emoji One "
+           "artwork © 2014 Ranks.com Inc. (emojione.com), from "
+           "https://github.com/jonathanwiesel/gemojione, under CC BY-SA 4.0 "
+           "(https://creativecommons.org/licenses/by-sa/4.0/), without warranties. Changed by the "
+           "Koralu developers under the same licence: drawn 460\u00a0×\u00a0460 pixels with a "
+           "transparent margin of 20 pixels and rendered to PNG files of 500\u00a0×\u00a0500 pixels. "
+           "Their scrambling is the library's file format, described in docs/file-formats.md of "
+           "Koralu's source, and no technical protection. Emoji names and keywords: Unicode CLDR, "
+           "© 1991-2022 Unicode, Inc., Unicode licence (Unicode-DFS-2016).");
+    return {.name = "koralu",
+            .title = "KoraluSymbols",
+            .full_name = "Koralu",
+            .licence = licence,
+            .source_file = "koralu.csv",
+            .read = read_koralu};
 }
 
 } // namespace koralu
