@@ -182,8 +182,8 @@ def library_words(header, rows, names, others):
         symbols.append((picture, fields))
     for column, language in enumerate(header[1:]):
         given = {word for own in core.values() for word in spellings(language, own.get(language, []))}
-        without_stray_words(symbols, column, {picture: own.get(language, [])[:1] for picture, own in core.items()},
-                            given)
+        named = {picture: own[language][:1] for picture, own in core.items() if own[language][0]}
+        without_stray_words(symbols, column, named, given)
         pictures_of = Counter(word for _, fields in symbols for word in fields[column])
         first_words = Counter(fields[column][0] for _, fields in symbols if fields[column])
         # The core words' names come first; an emoji gives way to them wherever it stands.
