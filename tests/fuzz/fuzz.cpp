@@ -38,6 +38,7 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 // The sanitizers' runtime gives it; without them the inputs that cause a fault are still kept on a signal.
@@ -54,6 +55,10 @@ constexpr Seconds SECONDS_PER_INPUT{20};
 // machine's own hiccups. A reader that grows linearly takes four times as long.
 constexpr double GROWTH_ALLOWED = 8;
 constexpr Seconds HICCUP{0.25};
+// Such an input is read up to this many times before it counts as slower than linear, and a reading before the last
+// may take this many times its limit before the reader is stopped at once.
+constexpr int READINGS_OF_A_GROWN_INPUT = 3;
+constexpr double STALL_ALLOWED = 4;
 // Readers whose input has no bound of its own, or one far beyond what a round can afford to reach often (a board's key
 // file may hold 64 MiB, and the board reader takes seconds and gigabytes over such an input), get inputs up to this
 // long.
@@ -647,6 +652,29 @@ std::string hang(Seconds limit) {
     return string_printf("an input took more than %.0f s", limit.count());
 }
 
+// What an input that repeats a piece many times may take, and what is said if it takes longer: a few times as long
+// as a quarter of its repeats. A stall of the machine can slow one reading down, but a reader slower than linear is
+// slow every time, so an input that took too long is read again, quarter and whole, and only its last reading must
+// keep to the limit. When an earlier one kept to it, the input is left to the hang limit.
+std::pair<Seconds, std::string> growth_limit(const Reader& reader, const Repeated& repeated, const Mutator& mutator) {
+    const std::string whole = repeated.with(repeated.count);
+    for (int reading = 1;; ++reading) {
+        Mutator same = mutator; // Each reading is wrapped as the input will be.
+        const Seconds quarter = read_within(reader, reader.wrap(same, repeated.with(repeated.count / 4)),
+                                            SECONDS_PER_INPUT, hang(SECONDS_PER_INPUT))
+                                    .time;
+        const Seconds limit = GROWTH_ALLOWED * quarter + HICCUP;
+        std::string fault = string_printf("an input of %zu bytes took more than %.2f s, while a quarter of its "
+                                          "repeats took %.3f s: the reader is slower than linear",
+                                          whole.size(), limit.count(), quarter.count());
+        if (reading == READINGS_OF_A_GROWN_INPUT)
+            return {limit, std::move(fault)};
+        same = mutator;
+        if (read_within(reader, reader.wrap(same, whole), STALL_ALLOWED * limit, fault).time <= limit)
+            return {SECONDS_PER_INPUT, hang(SECONDS_PER_INPUT)};
+    }
+}
+
 void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
     current_reader = reader.name;
     Mutator mutator(seed);
@@ -665,14 +693,8 @@ void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
         const bool growing = mutator.one_in(16);
         if (growing) {
             const Repeated repeated = mutator.grow(text, reader.largest);
-            Mutator same = mutator; // The quarter is wrapped like the whole.
-            const Seconds quarter =
-                read_within(reader, reader.wrap(same, repeated.with(repeated.count / 4)), limit, fault).time;
             text = repeated.with(repeated.count);
-            limit = GROWTH_ALLOWED * quarter + HICCUP;
-            fault = string_printf("an input of %zu bytes took more than %.2f s, while a quarter of its repeats took "
-                                  "%.3f s: the reader is slower than linear",
-                                  text.size(), limit.count(), quarter.count());
+            std::tie(limit, fault) = growth_limit(reader, repeated, mutator);
             ++grown;
         }
         longest = std::max(longest, text.size());
