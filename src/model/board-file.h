@@ -103,7 +103,7 @@ private:
     void rename_or_leave_out(const std::map<std::string, std::string>& renamed, const std::set<std::string>& gone);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
-    std::map<std::string, Resource> resources_; // By their names in the archive.
+    std::map<std::string, Resource> resources_;   // By their names in the archive.
     std::map<Path, std::string> names_of_others_; // Of the files of other folders' pictures and sounds, by their own.
     std::set<std::string> stand_ins_;             // Names that are to give way to the content id of what is found.
     std::vector<LostResource> lost_;

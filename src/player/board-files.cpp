@@ -72,7 +72,7 @@ std::string lost_media_message(const std::vector<LostMedium>& lost) {
 
 // Why a board could not be written, and what its user can do about it.
 std::string save_failure_advice(int error) {
-    const auto told = [](const char* reason, const char* advice) { return std::string(reason) + " " + advice; };
+    const auto told = [](const char* reason, const char* advice) { return std::string(reason) + "\n" + advice; };
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -94,7 +94,7 @@ std::string save_failure_advice(int error) {
     default: break;
     }
     // The system's own words, in the user's language, are the best there are for the rest.
-    const std::string reason = error != 0 ? string_make_valid(g_strerror(error)) + ". " : "";
+    const std::string reason = error != 0 ? string_make_valid(g_strerror(error)) + ".\n" : "";
     return reason + _("The board stays open: save it again, or use Save board as… to save it elsewhere.");
 }
 
@@ -175,10 +175,10 @@ bool BoardFiles::save_to(const Path& file) {
         UiMessageOptions options = box_options();
         options.secondary = _("Replacing it loses what the other program saved there.");
         options.copyable = shown(file);
-        const auto answer = UiMessageDialog(&window_, UiMessageDialogType::REPLACE_SAVE_AS_CANCEL,
-                                            _("The file has been changed by another program since it was opened."),
-                                            options)
-                                .ask();
+        const auto answer =
+            UiMessageDialog(&window_, UiMessageDialogType::REPLACE_SAVE_AS_CANCEL,
+                            _("The file has been changed by another program since it was opened."), options)
+                .ask();
         stage_.view.grab_focus();
         if (answer == UiMessageDialogResponse::SAVE_AS)
             return save_as();

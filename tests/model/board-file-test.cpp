@@ -317,7 +317,8 @@ TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
         Board theirs;
         ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
         ASSERT_EQ(load(board_with(0xFF0000, 1, col)), BoardResult::OK);
-        loaded->page_list.home_page()->cell_at(0, col)->picture = theirs.page_list.home_page()->cell_at(0, 0)->picture();
+        loaded->page_list.home_page()->cell_at(0, col)->picture =
+            theirs.page_list.home_page()->cell_at(0, 0)->picture();
         const auto saved_color = [&](int at) {
             Board saved;
             EXPECT_EQ(saved.load_from_file(file), BoardResult::OK);

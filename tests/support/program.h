@@ -181,13 +181,14 @@ inline void install(const Settings& settings, const Preferences& preferences = P
 // temporary folder of its own in `folder`, with a copy of the settings installed for the test, and the same display
 // and sound server.
 inline Process::Environment home_of_its_own(const Path& folder) {
-    const Process::Environment environment{{"HOME", folder / "home"},
-                                           {"TMPDIR", folder / "tmp"},
-                                           {"XDG_CONFIG_HOME", folder / "config"},
-                                           {"XDG_CACHE_HOME", folder / "cache"},
-                                           {"XDG_DATA_HOME", folder / "data"},
-                                           {"XDG_RUNTIME_DIR", folder / "run"},
-                                           {"PULSE_SERVER", "unix:" + (Path(g_get_user_runtime_dir()) / "pulse/native").string()}};
+    const Process::Environment environment{
+        {"HOME", folder / "home"},
+        {"TMPDIR", folder / "tmp"},
+        {"XDG_CONFIG_HOME", folder / "config"},
+        {"XDG_CACHE_HOME", folder / "cache"},
+        {"XDG_DATA_HOME", folder / "data"},
+        {"XDG_RUNTIME_DIR", folder / "run"},
+        {"PULSE_SERVER", "unix:" + (Path(g_get_user_runtime_dir()) / "pulse/native").string()}};
     for (const auto& [name, value] : environment) {
         if (name != "PULSE_SERVER") {
             EXPECT_EQ(g_mkdir_with_parents(value.c_str(), 0700), 0);
