@@ -38,20 +38,20 @@ std::string lost_media_message(const std::vector<LostMedium>& lost) {
             : _("The board was saved, but some of its sounds had been deleted from the computer while it was open.");
     message += std::string("\n") + _("They are missing from:");
     for (const LostMedium& medium : lost | std::views::take(MOST_LOST_PLACES_NAMED)) {
-        message += "\n" + shortened(medium.page) + ": ";
-        if (!medium.area)
-            message += _("background");
-        else
-            message += string_printf(_("row %d, column %d"), medium.area->row + 1, medium.area->col + 1);
+        std::string place = medium.area
+                                ? string_printf(_("row %d, column %d"), medium.area->row + 1, medium.area->col + 1)
+                                : _("background");
         if (medium.outside_grid)
-            message += std::string(", ") + _("outside the grid");
+            place += std::string(", ") + _("outside the grid");
         if (!medium.caption.empty())
-            message += " (" + shortened(medium.caption) + ")";
-        message += " – ";
+            place += " (" + shortened(medium.caption) + ")";
         // TRANSLATORS: What is missing at a place in the list of a board's lost pictures and sounds.
-        message += medium.picture && medium.sound ? C_("lost", "picture and sound")
-                   : medium.picture               ? C_("lost", "picture")
-                                                  : C_("lost", "sound");
+        const char* what = medium.picture && medium.sound ? C_("lost", "picture and sound")
+                           : medium.picture               ? C_("lost", "picture")
+                                                          : C_("lost", "sound");
+        // TRANSLATORS: A line of the list of a board's lost pictures and sounds: the name of a page, a place on it,
+        // and what is missing there.
+        message += "\n" + string_printf(_("%s: %s – %s"), shortened(medium.page).c_str(), place.c_str(), what);
     }
     if (lost.size() > MOST_LOST_PLACES_NAMED) {
         const int more = int(lost.size() - MOST_LOST_PLACES_NAMED);
