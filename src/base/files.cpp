@@ -59,8 +59,10 @@ Path final_target(const Path& path) {
     return error ? path : target;
 }
 
-WriteResult report(WriteResult result, const Path& path, int error) {
+WriteResult report(WriteResult result, const Path& path, int error, int* told) {
     g_print("set_file_contents: %s: %s\n", string_make_valid(path.native()).c_str(), g_strerror(error));
+    if (told)
+        *told = error;
     return result;
 }
 
@@ -152,19 +154,19 @@ bool is_write_draft(const Path& file) {
     return file.filename().native().starts_with(DRAFT_PREFIX);
 }
 
-WriteResult write_file(const Path& path, std::string_view contents, FileAccess access) {
+WriteResult write_file(const Path& path, std::string_view contents, FileAccess access, int* error) {
     const Path target = final_target(path);
     struct stat old;
     const bool replacing = stat(target.c_str(), &old) == 0;
     if (replacing && (!S_ISREG(old.st_mode) || !(old.st_mode & 0222) || ::access(target.c_str(), W_OK) != 0))
-        return report(WriteResult::CANNOT_REPLACE, target, EACCES);
+        return report(WriteResult::CANNOT_REPLACE, target, EACCES, error);
 
     std::string draft = target.parent_path() / (std::string(DRAFT_PREFIX) + "XXXXXX");
     const int file = refused(WriteStep::CREATE) ? -1
                                                 : g_mkstemp_full(draft.data(), O_WRONLY | O_CLOEXEC,
                                                                  access == FileAccess::PRIVATE ? 0600 : 0666);
     if (file < 0)
-        return report(WriteResult::CANNOT_WRITE, target, errno);
+        return report(WriteResult::CANNOT_WRITE, target, errno, error);
     if (replacing && access == FileAccess::USUAL)
         fchmod(file, old.st_mode & 0777);
 
@@ -174,9 +176,9 @@ WriteResult write_file(const Path& path, std::string_view contents, FileAccess a
                          (!lasting || (!refused(WriteStep::SYNC) && fsync(file) == 0));
     const bool whole = close(file) == 0 && !refused(WriteStep::CLOSE) && written;
     if (!whole || refused(WriteStep::RENAME) || rename(draft.c_str(), target.c_str()) != 0) {
-        const int error = errno;
+        const int failure = errno;
         unlink(draft.c_str());
-        return report(whole ? WriteResult::CANNOT_REPLACE : WriteResult::CANNOT_WRITE, target, error);
+        return report(whole ? WriteResult::CANNOT_REPLACE : WriteResult::CANNOT_WRITE, target, failure, error);
     }
     if (lasting)
         sync_folder(target.parent_path());

@@ -49,9 +49,10 @@ enum class FileAccess { USUAL, PRIVATE };
 enum class WriteResult { WRITTEN, CANNOT_WRITE, CANNOT_REPLACE };
 
 // The one way to write a file: beside the target, synced, and renamed over it. Whatever fails, the target is either
-// the old file or the new one, whole. A read-only target is not replaced.
-[[nodiscard]] WriteResult write_file(const Path& path, std::string_view contents,
-                                     FileAccess access = FileAccess::USUAL);
+// the old file or the new one, whole. A read-only target is not replaced. On failure `error`, if given, gets the
+// system's error number.
+[[nodiscard]] WriteResult write_file(const Path& path, std::string_view contents, FileAccess access = FileAccess::USUAL,
+                                     int* error = nullptr);
 // The file beside the target that a write which was cut short, as by a crash, leaves behind.
 bool is_write_draft(const Path& file);
 

@@ -26,27 +26,25 @@ bool is_content_id(std::string_view name) {
 
 } // namespace
 
-std::optional<MissingMedia::Found> MissingMedia::find(const MediaFile& media, MediaKind kind) {
-    const std::string& name = media.id;
-    // Any board may give a picture of its own a name that is no content id, so such a name is taken only from where
-    // it comes from, or from this board's own file.
-    if (kind == MediaKind::PICTURE && !is_content_id(name))
-        if (auto bytes = Picture::installed_bytes(name))
-            return Found{name, std::move(*bytes)};
-    if (auto bytes = in_earlier(name))
-        return Found{name, std::move(*bytes)};
-    if (kind == MediaKind::PICTURE)
-        if (const Image kept = kept_scaling_of(media.file))
-            if (auto png = encode_png(pixbuf_from_image(kept)))
-                return Found{content_id(*png), std::move(*png)};
-    return std::nullopt;
+std::optional<std::string> MissingMedia::find(const MediaFile& media, MediaKind kind, bool own) {
+    if (auto bytes = in_earlier(media.id, own))
+        return bytes;
+    if (kind != MediaKind::PICTURE)
+        return std::nullopt;
+    if (const Image kept = kept_scaling_of(media.file))
+        if (auto png = encode_png(pixbuf_from_image(kept)))
+            return png;
+    return is_content_id(media.id) ? std::nullopt : Picture::installed_bytes(media.id);
 }
 
-std::optional<std::string> MissingMedia::in_earlier(const std::string& name) {
+std::optional<std::string> MissingMedia::in_earlier(const std::string& name, bool own) {
     const std::string entry_name = std::string(RESOURCE_PREFIX) + name;
-    const bool checkable = is_content_id(name);
+    const bool provable = is_content_id(name);
     for (std::size_t i = 0; i < earlier_.size(); ++i) {
-        if (!checkable && !earlier_[i].ours)
+        // Whatever this board's file holds under a name, this board's folder held under it when it was read or
+        // written. Any other file proves its bytes or serves nothing.
+        const bool trusted = own && earlier_[i].ours;
+        if (!provable && !trusted)
             continue;
         while (archives_.size() <= i)
             archives_.emplace_back();
@@ -62,7 +60,7 @@ std::optional<std::string> MissingMedia::in_earlier(const std::string& name) {
         if (!entry || entry->size > most_resource_bytes(archive.bytes.size()))
             continue;
         auto bytes = archive.zip->read(*entry);
-        if (bytes && (!checkable || content_id(*bytes) == name))
+        if (bytes && (trusted || content_id(*bytes) == name))
             return bytes;
     }
     return std::nullopt;
@@ -97,22 +95,40 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
                  key_file.get_bool(at.group, at.key + "_is_recording", false));
 }
 
-std::string BoardBoardFile::add_resource(const MediaFile& given, MediaKind kind) {
-    MediaFile media = given;
-    if (media.folder && media.file == media.folder->file(media.id)) {
-        const std::string& saved_id = media.folder->saved_id(media.id);
-        if (saved_id != media.id)
-            media = {saved_id, media.folder->file(saved_id), media.folder};
+std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind) {
+    // A name that is no content id says nothing of what another board's picture or sound is, so that one is stored
+    // under the content id of its bytes, once they are known.
+    if (!is_own(media) && !is_content_id(media.id)) {
+        const auto [known, added] = names_of_others_.try_emplace(media.file);
+        if (added) {
+            const auto bytes = read_file(media.file);
+            known->second = bytes ? content_id(*bytes) : stand_in_name();
+        }
+        resources_.try_emplace(known->second, media, kind);
+        return known->second;
     }
-    const Path& holder = resources_.try_emplace(media.id, media, kind).first->second.media.file;
-    if (holder == media.file)
-        return media.id;
 
-    // Media from different boards or libraries can share an id without being the same.
-    const auto bytes = read_file(media.file);
-    if (bytes == read_file(holder))
+    const auto [held, added] = resources_.try_emplace(media.id, media, kind);
+    const Path& holder = held->second.media.file;
+    if (added || holder == media.file)
         return media.id;
-    return resources_.try_emplace(content_id(bytes.value_or("")), media, kind).first->first;
+    // Media from different libraries, or scaled for different places, can share an id without being the same.
+    const auto bytes = read_file(media.file);
+    if (bytes && bytes == read_file(holder))
+        return media.id;
+    return resources_.try_emplace(bytes ? content_id(*bytes) : stand_in_name(), media, kind).first->first;
+}
+
+bool BoardBoardFile::is_own(const MediaFile& media) const {
+    return !own_folder || !media.folder || media.folder == own_folder;
+}
+
+std::string BoardBoardFile::stand_in_name() {
+    for (std::size_t number = stand_ins_.size();; ++number)
+        if (std::string name = "~" + std::to_string(number); !resources_.contains(name)) {
+            stand_ins_.insert(name);
+            return name;
+        }
 }
 
 // The keys that name a resource are looked at only when one is renamed or lost, which is seldom: a picture's key has
@@ -125,11 +141,11 @@ void BoardBoardFile::rename_or_leave_out(const std::map<std::string, std::string
             const bool picture = key_file.has_key(group, key + "_id");
             if (!picture && !key_file.has_key(group, key + "_src_filename"))
                 continue;
-            // Only a picture can be made again from what is on show.
-            if (const auto found = renamed.find(name); picture && found != renamed.end()) {
-                for (const char* suffix : {"", "_id"})
-                    key_file.set_string(group, key + suffix, found->second);
-            } else if (gone.contains(name) || renamed.contains(name)) {
+            if (const auto found = renamed.find(name); found != renamed.end()) {
+                key_file.set_string(group, key, found->second);
+                if (picture)
+                    key_file.set_string(group, key + "_id", found->second);
+            } else if (gone.contains(name)) {
                 for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
                     key_file.remove_key(group, key + suffix);
                 lost_.push_back({{group, key}, std::move(name), picture ? MediaKind::PICTURE : MediaKind::SOUND});
@@ -170,21 +186,19 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
     std::uint64_t resource_bytes = 0;
     for (const auto& [name, resource] : resources_) {
         const MediaFile& media = resource.media;
-        std::string stored_name = name;
         auto bytes = read_file(media.file);
         if (!bytes && missing) {
-            if (auto found = missing->find(media, resource.kind)) {
-                // For the page on show, and for the next save.
-                if (media.folder && name == media.id && media.file == media.folder->file(name))
-                    (void)media.folder->store_again(name, found->name, found->bytes);
-                stored_name = std::move(found->name);
-                bytes = std::move(found->bytes);
-            }
+            bytes = missing->find(media, resource.kind, is_own(media));
+            // For the page on show, and for the next save. The id keeps naming the picture, as it does a picture
+            // that was made smaller than its image.
+            if (bytes && media.folder && media.file == media.folder->file(media.id))
+                (void)media.folder->store(media.id, *bytes);
         }
         if (!bytes) {
             gone.insert(name);
             continue;
         }
+        std::string stored_name = stand_ins_.contains(name) ? content_id(*bytes) : name;
         if (stored_name != name)
             renamed[name] = stored_name;
         if (names_stored.insert(stored_name).second) {

@@ -22,29 +22,27 @@ enum class BoardResult {
     IO_ERROR = 5,
 };
 
-// Where a picture or sound whose working copy has gone may still be found.
+// Where a picture or sound whose working copy has gone may still be found. It lives for one save.
 class MissingMedia {
 public:
     // A board file saved before, whose archive is read only when something is first looked for in it.
     struct Earlier {
         std::function<std::optional<std::string>()> read;
-        // Known to be this board's file. Only then does it serve for a name that is no content id, since any other
-        // board may have a picture of its own under that name.
+        // Known to be this board's file, as this board read or wrote it. Only then does a name serve that the bytes
+        // cannot prove, such as one that is no content id.
         bool ours = false;
     };
     explicit MissingMedia(std::vector<Earlier> earlier = {}) : earlier_(std::move(earlier)) {}
 
-    struct Found {
-        std::string name; // Another one for bytes that are not those that it had.
-        std::string bytes;
-    };
-    // In turn: a library symbol or one of the program's own pictures from the installation; a resource of the same
-    // name in an earlier file, whose bytes must be those of its content id; and the picture as it is still on show,
-    // which becomes a PNG under a content id of its own.
-    std::optional<Found> find(const MediaFile& media, MediaKind kind);
+    // In turn: a resource of the same name in an earlier file, whose bytes must be those of its content id unless
+    // the file is ours and so is the picture or sound (`own`: of the board's own folder, not of a board that pages
+    // were imported from); the picture as it is still on show, made a PNG; and, for a name that is no content id, a
+    // library symbol or one of the program's own pictures from the installation, which is asked last since library
+    // ids are unique only within a library.
+    std::optional<std::string> find(const MediaFile& media, MediaKind kind, bool own);
 
 private:
-    std::optional<std::string> in_earlier(const std::string& name);
+    std::optional<std::string> in_earlier(const std::string& name, bool own);
 
     struct Archive {
         std::string bytes; // The reader reads from these.
@@ -68,6 +66,10 @@ public:
     KeyFile key_file = KeyFile::versioned();
     // The board being saved or loaded, for commands that store a file name relative to it.
     Path filename;
+    // Of the board being saved. Pictures and sounds of other folders, as of pages imported from another board, may
+    // share a name with one of its own without being the same; they are stored under names of their own. Null when
+    // every folder is as good as another.
+    std::shared_ptr<MediaFolder> own_folder;
 
     // Nothing is written for no picture or no sound.
     void add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture);
@@ -95,10 +97,15 @@ private:
     };
 
     std::string add_resource(const MediaFile& media, MediaKind kind);
+    bool is_own(const MediaFile& media) const;
+    // A name under which nothing else can be stored, for a picture or sound whose bytes are not known yet.
+    std::string stand_in_name();
     void rename_or_leave_out(const std::map<std::string, std::string>& renamed, const std::set<std::string>& gone);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
-    std::map<std::string, Resource> resources_; // By their names in the archive.
+    std::map<std::string, Resource> resources_;   // By their names in the archive.
+    std::map<Path, std::string> names_of_others_; // Of the files of other folders' pictures and sounds, by their own.
+    std::set<std::string> stand_ins_;             // Names that are to give way to the content id of what is found.
     std::vector<LostResource> lost_;
     // A count is followed group by group until so many numbers have had none; from then on the groups are found in
     // one pass, and a count that no file could hold costs no more than the file's size.

@@ -21,6 +21,7 @@ BoardResult Board::save_to_file(const Path& file) {
     progress.emit(0);
     BoardBoardFile contents;
     contents.filename = absolute_path(file);
+    contents.own_folder = media_folder;
     contents.key_file.set_int("Board", "ref_width", ref_width_);
     page_list.save_to_file(contents, [this](int done, int total) { progress.emit(0.6f * done / total); });
     style->save_to_file(contents.key_file);
@@ -41,13 +42,14 @@ BoardResult Board::save_to_file(const Path& file) {
         earlier_file(filename_());
     MissingMedia missing(std::move(earlier));
     std::string archive;
+    save_error_ = 0;
     if (const BoardResult packed = contents.save_to_zip(archive, &missing); packed != BoardResult::OK)
         return packed;
     progress.emit(0.8f);
     archive = scramble_board(std::move(archive));
     progress.emit(0.9f);
 
-    switch (write_file(file, archive)) {
+    switch (write_file(file, archive, FileAccess::USUAL, &save_error_)) {
     case WriteResult::WRITTEN:
         // Only now has the user been told of what the file lacks.
         lost_media_ = where_lost(contents.lost());
@@ -55,6 +57,13 @@ BoardResult Board::save_to_file(const Path& file) {
     case WriteResult::CANNOT_REPLACE: return BoardResult::CANNOT_REPLACE;
     default: return BoardResult::IO_ERROR;
     }
+}
+
+bool Board::is_changed_meanwhile(const Path& file) const {
+    if (filename_().empty() || absolute_path(file) != filename_())
+        return false;
+    const auto now = file_stamp(filename_());
+    return now && now != stamp_;
 }
 
 BoardResult Board::load_from_file(const Path& file) {

@@ -48,6 +48,11 @@ public:
     // was last loaded from or saved to; one that is not found is left out and then named by `lost_media`. Main thread
     // only, since a picture may be taken from what is on show.
     [[nodiscard]] BoardResult save_to_file(const Path& file);
+    // Of the last save that failed while writing its file: the system's error number. 0 if it failed before.
+    int save_error() const { return save_error_; }
+    // True when `file` is the one that the board lives in, and it is there, but no longer as this board read or wrote
+    // it: another program has saved over it or put another file in its place.
+    bool is_changed_meanwhile(const Path& file) const;
     // Of the last save that wrote its file, once for each place: those of the pictures and sounds that no save before
     // it had left out.
     const std::vector<LostMedium>& lost_media() const { return lost_media_; }
@@ -64,6 +69,7 @@ private:
     // Of `filename_` as this board read or wrote it, so that a file saved over it meanwhile is known as another's.
     std::optional<FileStamp> stamp_;
     std::vector<LostMedium> lost_media_;
+    int save_error_ = 0;
     std::set<std::string> named_lost_; // The resources that `lost_media` has named since the board was made.
     int ref_width_ = 1680;
     std::jthread freeing_keys_;

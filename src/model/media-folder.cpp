@@ -32,19 +32,6 @@ bool MediaFolder::store(const std::string& id, std::string_view bytes) {
            util_set_file_contents(file(id), bytes);
 }
 
-bool MediaFolder::store_again(const std::string& id, const std::string& new_id, std::string_view bytes) {
-    if (!store(new_id, bytes) || (new_id != id && !store(id, bytes)))
-        return false;
-    if (new_id != id)
-        new_ids_[id] = new_id;
-    return true;
-}
-
-const std::string& MediaFolder::saved_id(const std::string& id) const {
-    const auto found = new_ids_.find(id);
-    return found != new_ids_.end() ? found->second : id;
-}
-
 std::string content_id(std::string_view bytes) {
     const auto* data = reinterpret_cast<const guchar*>(bytes.data());
     return take_string(g_compute_checksum_for_data(G_CHECKSUM_MD5, data, bytes.size()));

@@ -3,7 +3,6 @@
 
 #include "base/files.h"
 
-#include <map>
 #include <memory>
 
 namespace koralu {
@@ -25,15 +24,8 @@ public:
     // Fails for an id that is no plain file name.
     [[nodiscard]] bool store(const std::string& id, std::string_view bytes);
 
-    // For a picture whose file had gone and that was made again from its pixels, whose content id they change. What
-    // still names it by `id` shows them, and is saved under `new_id`. Main thread only.
-    [[nodiscard]] bool store_again(const std::string& id, const std::string& new_id, std::string_view bytes);
-    // The id under which the file of this id is saved.
-    const std::string& saved_id(const std::string& id) const;
-
 private:
     Path path_;
-    std::map<std::string, std::string> new_ids_;
 };
 
 // What pictures and sounds have in common: an id, and a file that stays as long as they do.

@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "player/stage.h"
 
+#include <cerrno>
 #include <ranges>
 
 namespace koralu {
@@ -37,15 +38,20 @@ std::string lost_media_message(const std::vector<LostMedium>& lost) {
             : _("The board was saved, but some of its sounds had been deleted from the computer while it was open.");
     message += std::string("\n") + _("They are missing from:");
     for (const LostMedium& medium : lost | std::views::take(MOST_LOST_PLACES_NAMED)) {
-        message += "\n" + shortened(medium.page) + ": ";
-        if (!medium.area)
-            message += _("background");
-        else
-            message += string_printf(_("row %d, column %d"), medium.area->row + 1, medium.area->col + 1);
+        std::string place = medium.area
+                                ? string_printf(_("row %d, column %d"), medium.area->row + 1, medium.area->col + 1)
+                                : _("background");
         if (medium.outside_grid)
-            message += std::string(", ") + _("outside the grid");
+            place += std::string(", ") + _("outside the grid");
         if (!medium.caption.empty())
-            message += " (" + shortened(medium.caption) + ")";
+            place += " (" + shortened(medium.caption) + ")";
+        // TRANSLATORS: What is missing at a place in the list of a board's lost pictures and sounds.
+        const char* what = medium.picture && medium.sound ? C_("lost", "picture and sound")
+                           : medium.picture               ? C_("lost", "picture")
+                                                          : C_("lost", "sound");
+        // TRANSLATORS: A line of the list of a board's lost pictures and sounds: the name of a page, a place on it,
+        // and what is missing there.
+        message += "\n" + string_printf(_("%s: %s – %s"), shortened(medium.page).c_str(), place.c_str(), what);
     }
     if (lost.size() > MOST_LOST_PLACES_NAMED) {
         const int more = int(lost.size() - MOST_LOST_PLACES_NAMED);
@@ -62,6 +68,34 @@ std::string lost_media_message(const std::vector<LostMedium>& lost) {
         // TRANSLATORS: After the list of the places where sounds are missing.
         message += _("Choose or record new sounds for these places, then save the board again.");
     return message;
+}
+
+// Why a board could not be written, and what its user can do about it.
+std::string save_failure_advice(int error) {
+    const auto told = [](const char* reason, const char* advice) { return std::string(reason) + "\n" + advice; };
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+        return told(_("The folder is no longer there."),
+                    _("The board stays open: put the memory stick back and save again, or use Save board as… to save "
+                      "it elsewhere."));
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return told(_("The disk is full."), _("The board stays open: make room on the disk and save again, or use "
+                                              "Save board as… to save it elsewhere."));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return told(_("You have no permission to write there."),
+                    _("The board stays open: use Save board as… to save it elsewhere."));
+    default: break;
+    }
+    // The system's own words, in the user's language, are the best there are for the rest.
+    const std::string reason = error != 0 ? string_make_valid(g_strerror(error)) + ".\n" : "";
+    return reason + _("The board stays open: save it again, or use Save board as… to save it elsewhere.");
 }
 
 } // namespace
@@ -137,20 +171,35 @@ std::shared_ptr<Board> BoardFiles::read(const Path& file, const std::string& doi
 }
 
 bool BoardFiles::save_to(const Path& file) {
+    if (stage_.board().is_changed_meanwhile(file)) {
+        UiMessageOptions options = box_options();
+        options.secondary = _("Replacing it loses what the other program saved there.");
+        options.copyable = shown(file);
+        const auto answer =
+            UiMessageDialog(&window_, UiMessageDialogType::REPLACE_SAVE_AS_CANCEL,
+                            _("The file has been changed by another program since it was opened."), options)
+                .ask();
+        stage_.view.grab_focus();
+        if (answer == UiMessageDialogResponse::SAVE_AS)
+            return save_as();
+        if (answer != UiMessageDialogResponse::REPLACE)
+            return false;
+    }
+
     const BoardResult result = with_progress(stage_.board(), &Board::save_to_file, file, _("Saving"));
     if (result == BoardResult::OK) {
         if (!stage_.board().lost_media().empty())
             ui_tell(&window_, lost_media_message(stage_.board().lost_media()), box_options());
         return true;
     }
+    UiMessageOptions options = box_options();
+    options.secondary = save_failure_advice(stage_.board().save_error());
     ui_tell(&window_,
             result == BoardResult::CANNOT_REPLACE
-                // TRANSLATORS: Followed by a space, the name of a file and a full stop.
-                ? _("Cannot overwrite") + (" " + shown(file)) + ". " +
-                      // TRANSLATORS: The question after "Cannot overwrite", a file's name and a full stop.
-                      _("File is open?")
+                // TRANSLATORS: Followed by a space and the name of a file.
+                ? _("Cannot overwrite") + (" " + shown(file))
                 : _("Could not create") + (" " + shown(file)),
-            box_options());
+            options);
     return false;
 }
 

@@ -31,19 +31,53 @@ UiCapitalsButton::UiCapitalsButton(const std::string& label, int width) {
 }
 
 void UiCapitalsButton::set_label(const std::string& label) {
+    set_use_underline(false);
     Gtk::Button::set_label(string_upper(string_make_valid(label)));
 }
 
+void UiCapitalsButton::set_label_with_mnemonic(const std::string& label) {
+    set_label(label);
+    set_use_underline(true);
+}
+
+// As GTK reads a mnemonic: the first single underline marks the letter after it, and a double one is an underline.
+UiCapitalsButton::Shown UiCapitalsButton::shown() const {
+    const std::string label = get_label();
+    if (!get_use_underline())
+        return {label};
+    Shown shown;
+    for (std::size_t at = 0; at < label.size(); ++at) {
+        if (label[at] != '_' || at + 1 == label.size()) {
+            shown.text += label[at];
+            continue;
+        }
+        ++at;
+        if (label[at] != '_' && shown.key_length == 0) {
+            shown.key_at = shown.text.size();
+            shown.key_length = g_utf8_next_char(label.c_str() + at) - (label.c_str() + at);
+        }
+        shown.text += label[at];
+    }
+    return shown;
+}
+
 Size UiCapitalsButton::measure() const {
-    return {ui_text_width(font_, get_label()) + 18, 20};
+    return {ui_text_width(font_, shown().text) + 18, 20};
 }
 
 void UiCapitalsButton::draw_label(const Canvas& cr, const Color& color) const {
     const UiShape bounds = ui_bounds(*this);
-    const std::string label = get_label();
+    const Shown label = shown();
     font_.set_on(cr);
     ui_text_color(is_sensitive(), color).set_on(cr);
-    show_text_at(cr, {ui_centered_x(cr, label, bounds.width), ui_centered_baseline(cr, bounds.height) - 1}, label);
+    const Point origin{ui_centered_x(cr, label.text, bounds.width), ui_centered_baseline(cr, bounds.height) - 1};
+    show_text_at(cr, origin, label.text);
+    if (label.key_length > 0) {
+        const double start = text_extents(cr, label.text.substr(0, label.key_at)).x_advance;
+        const double width = text_extents(cr, label.text.substr(label.key_at, label.key_length)).x_advance;
+        cr->rectangle(std::round(origin.x + start), std::round(origin.y) + 2, std::round(width), 1);
+        cr->fill();
+    }
 }
 
 bool UiFlatButton::on_draw(const Canvas& cr) {

@@ -12,6 +12,8 @@ namespace koralu {
 class UiCapitalsButton : public UiMeasured<Gtk::Button> {
 public:
     void set_label(const std::string& label);
+    // The letter after the underline is drawn underlined, and with Alt it clicks the button.
+    void set_label_with_mnemonic(const std::string& label);
 
 protected:
     UiCapitalsButton(const std::string& label, int width);
@@ -19,6 +21,12 @@ protected:
     void draw_label(const Canvas& cr, const Color& color) const;
 
 private:
+    struct Shown {
+        std::string text;
+        std::size_t key_at = 0, key_length = 0; // Of the underlined letter, in bytes; no length for none.
+    };
+    Shown shown() const;
+
     Font font_ = ui_font(13, "Semibold");
 };
 

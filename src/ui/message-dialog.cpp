@@ -14,6 +14,8 @@ struct Answer {
     const char* label;
     Response response;
     int width = 100;
+    // An underline in the label marks the letter that answers with Alt.
+    bool mnemonic = false;
 };
 
 // The rightmost first.
@@ -24,6 +26,10 @@ std::vector<Answer> answers_of(UiMessageDialogType type) {
     case UiMessageDialogType::YES_NO: return {no, yes};
     case UiMessageDialogType::YES_NO_CANCEL: return {cancel, no, yes};
     case UiMessageDialogType::YES_MAYBE_LATER: return {{_("Maybe later"), Response::NO, 200}, yes};
+    case UiMessageDialogType::REPLACE_SAVE_AS_CANCEL:
+        return {{_("_Cancel"), Response::CANCEL, 100, true},
+                {_("Save _As…"), Response::SAVE_AS, 100, true},
+                {_("_Replace"), Response::REPLACE, 100, true}};
     case UiMessageDialogType::CANCEL: break;
     }
     return {cancel};
@@ -46,13 +52,22 @@ UiMessageDialog::UiMessageDialog(Gtk::Window* parent, UiMessageDialogType type, 
     if (!options.copyable.empty())
         add_copyable(column, options.copyable);
     Gtk::Widget* leftmost = nullptr;
-    for (const Answer& each : answers_of(type))
-        leftmost = &*buttons()
-                         .flat_button(
-                             each.label, [this, each] { response(int(each.response)); }, each.width)
-                         .at_end();
+    Gtk::Widget* cancel = nullptr;
+    for (const Answer& each : answers_of(type)) {
+        const auto button = buttons().flat_button(
+            each.label, [this, each] { response(int(each.response)); }, each.width);
+        button.at_end();
+        if (each.mnemonic)
+            button->set_label_with_mnemonic(each.label);
+        leftmost = &*button;
+        if (each.response == Response::CANCEL)
+            cancel = leftmost;
+    }
+    // Replacing what someone else saved is never done by a Return meant for something else.
+    if (type == UiMessageDialogType::REPLACE_SAVE_AS_CANCEL)
+        cancel->grab_focus();
     // The focus stays where it would be without the field above, so that Return answers as in any other box.
-    if (!options.copyable.empty())
+    else if (!options.copyable.empty())
         leftmost->grab_focus();
 
     if (options.ends_by_itself) {

@@ -6,8 +6,9 @@
 
 namespace koralu {
 
-enum class UiMessageDialogType { OK, YES_NO, YES_NO_CANCEL, YES_MAYBE_LATER, CANCEL };
-enum class UiMessageDialogResponse { OK, YES, NO, CANCEL };
+// REPLACE_SAVE_AS_CANCEL is for a file that is to be saved over, and answers Cancel to Return.
+enum class UiMessageDialogType { OK, YES_NO, YES_NO_CANCEL, YES_MAYBE_LATER, CANCEL, REPLACE_SAVE_AS_CANCEL };
+enum class UiMessageDialogResponse { OK, YES, NO, CANCEL, REPLACE, SAVE_AS };
 
 inline constexpr Duration UI_MESSAGE_PATIENCE = 8s;
 

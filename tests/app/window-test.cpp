@@ -3,6 +3,8 @@
 #include "player/grid-editor.h"
 #include "player/undo-history.h"
 #include "player/web-links.h"
+#include "support/fake-classes.h"
+#include "support/pixels.h"
 #include "support/test-player.h"
 #include "support/widgets.h"
 #include "view/page-view.h"
@@ -85,6 +87,82 @@ TEST_F(MainWindow, QuittingNeverLosesWorkThatWasToBeKept) {
     make_folder(scratch("folder"));
     EXPECT_TRUE(quit_with({press("Yes")}));
     EXPECT_TRUE(file_exists(file));
+}
+
+// The box of a failed save: its message, and the reason with what to do.
+DialogAnswers::Step reads_failure(const std::string& message, const std::string& reason) {
+    return [=](Gtk::Dialog& box) {
+        const auto labels = find_all<UiLabel>(box);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(text_of(*labels[0]), message);
+        EXPECT_TRUE(text_of(*labels[1]).starts_with(reason + "\nThe board stays open: ")) << text_of(*labels[1]);
+        EXPECT_NE(text_of(*labels[1]).find("Save board as…"), std::string::npos);
+        click(box, "OK");
+    };
+}
+
+// The memory stick is pulled out, the disk fills up, the file may not be changed.
+TEST_F(MainWindow, AFailedSaveSaysWhyAndThatTheBoardStaysOpen) {
+    const Path file = scratch("stick") / "a.koralu";
+    make_folder(file.parent_path());
+    ASSERT_EQ(make_board()->save_to_file(file), BoardResult::OK);
+    start({file});
+    const std::string created = "Could not create " + file.string();
+    const struct {
+        std::string message, reason;
+        std::function<void()> cause, mend;
+    } failures[]{
+        {"Cannot overwrite " + file.string(), "You have no permission to write there.",
+         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
+         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_all); }},
+        {created, "The folder is no longer there.", [&] { remove_path(file.parent_path()); },
+         [&] { make_folder(file.parent_path()); }},
+        {created, "The disk is full.", [] { set_write_fault([](WriteStep step) { return step == WriteStep::WRITE; }); },
+         [] { set_write_fault({}); }},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.reason);
+        edit();
+        failure.cause();
+        {
+            DialogAnswers answers{reads_failure(failure.message, failure.reason)};
+            koralu.actions[Action::SAVE_BOARD].trigger();
+        }
+        failure.mend();
+        EXPECT_TRUE(title_becomes("a.koralu*"));
+    }
+    koralu.actions[Action::SAVE_BOARD].trigger();
+    EXPECT_TRUE(title_becomes("a.koralu"));
+}
+
+TEST_F(MainWindow, TheBoxOfLostPicturesAndSoundsSaysWhatEachPlaceLost) {
+    const auto board = make_board();
+    Page& food = *board->page_list.add_page("Food");
+    Cell& tea = fill_cell(food, 0, 0, "tea");
+    tea.picture = plain_picture(0x00FF00);
+    ASSERT_TRUE(util_set_file_contents(scratch("tea.wav"), "RIFF"));
+    auto& say = dynamic_cast<FakeSay&>(*tea.commands()[0]);
+    say.sound = Sound::from_file(scratch("tea.wav"), false);
+    fill_cell(food, 1, 2, "cup").picture = plain_picture(0x0000FF);
+    dynamic_cast<FakeSay&>(*fill_cell(food, 2, 0, "milk").commands()[0]).sound = say.sound();
+    ASSERT_EQ(board->save_to_file(scratch("a.koralu")), BoardResult::OK);
+    start({scratch("a.koralu")});
+    for (const char* name : {"tea.wav", "a.koralu"})
+        ASSERT_TRUE(remove_path(scratch(name)));
+    for (const Path& copy : list_folder(player.board().media_folder->file("").parent_path()))
+        ASSERT_TRUE(remove_path(copy));
+
+    edit();
+    DialogAnswers answers{[](Gtk::Dialog& box) {
+        const std::string text = text_of(find<UiLabel>(box));
+        for (const char* line :
+             {"\nFood: row 1, column 1 (tea) – picture and sound\n", "\nFood: row 2, column 3 (cup) – picture\n",
+              "\nFood: row 3, column 1 (milk) – sound\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+        click(box, "OK");
+    }};
+    koralu.actions[Action::SAVE_BOARD].trigger();
+    EXPECT_TRUE(title_becomes("a.koralu"));
 }
 
 TEST_F(MainWindow, SavingAsAppendsTheSuffixToANameThatEndsInItOnlyInUpperCase) {

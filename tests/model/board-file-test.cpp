@@ -256,7 +256,9 @@ TEST_F(BoardFile, ASaveThatFailsLeavesWhatWasLostToTheNextSaveToTell) {
     EXPECT_EQ(board->lost_media(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
 }
 
-TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUnderAnIdOfItsOwn) {
+// Its id still names it, as it names a picture made smaller than its image, so the image chosen again replaces the
+// pixels in every place that shows it.
+TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImageIsChosenAgain) {
     Cell& tea = fill_cell(page, 1, 2, "tea");
     tea.picture = plain_picture(0x00FF00, {40, 40});
     const std::string old_id = tea.picture()->id();
@@ -265,6 +267,11 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUnderAnIdOfIt
     auto& say = dynamic_cast<FakeSay&>(*tea.commands()[0]);
     say.sound = Sound::from_file(scratch("hello.wav"), false);
     ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    const auto saved_size = [&](int row, int col) {
+        const auto& saved = loaded->page_list.home_page()->cell_at(row, col)->picture();
+        EXPECT_TRUE(saved && saved->id() == old_id);
+        return saved ? saved->source_size() : Size{};
+    };
 
     for (int save = 0; save < 2; ++save) {
         SCOPED_TRACE(save);
@@ -277,17 +284,64 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUnderAnIdOfIt
                   save == 0 ? (std::vector<LostMedium>{{"Home", GridArea{1, 2}, "tea", false, false, true}})
                             : std::vector<LostMedium>{});
         ASSERT_EQ(reload(), BoardResult::OK);
-        const auto& saved = loaded->page_list.home_page()->cell_at(1, 2)->picture();
-        ASSERT_TRUE(saved);
         EXPECT_EQ(loaded_color(1, 2), "00FF00FF");
-        EXPECT_EQ(saved->source_size(), (Size{30, 30}));
-        EXPECT_NE(saved->id(), old_id);
-        EXPECT_EQ(saved->id(), content_id(read_file(saved->media().file).value()));
-        EXPECT_EQ(read_file(tea.picture()->media().file), read_file(saved->media().file)) << "It shows again.";
+        EXPECT_EQ(saved_size(1, 2), (Size{30, 30}));
+        EXPECT_EQ(read_file(tea.picture()->media().file),
+                  read_file(loaded->page_list.home_page()->cell_at(1, 2)->picture()->media().file))
+            << "It shows again.";
+    }
+
+    fill_cell(page, 0, 0, "cup").picture = plain_picture(0x00FF00, {40, 40});
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    ASSERT_EQ(reload(), BoardResult::OK);
+    EXPECT_EQ(saved_size(0, 0), (Size{40, 40}));
+    EXPECT_EQ(saved_size(1, 2), (Size{40, 40}));
+}
+
+// Imported pages keep the pictures of the board that they came from, whose names may be this board's too.
+TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
+    // With a cell of that picture, and one without a picture that is to get the other board's.
+    const auto board_with = [](unsigned color, int col, int empty_col) {
+        ZipWriter zip;
+        zip.add_file("board", string_printf("[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                                            "[Page1]\nname=Home\nn_rows=1\nn_cols=3\nn_cells=2\n"
+                                            "[Page1Cell1]\nrow=0\ncol=%d\ntext=drawing\npicture=drawing\n"
+                                            "[Page1Cell2]\nrow=0\ncol=%d\ntext=theirs\n",
+                                            col, empty_col));
+        zip.add_file("res/drawing", read_file(plain_picture(color).media().file).value());
+        return scramble_board(zip.to_bytes().value());
+    };
+    ASSERT_TRUE(util_set_file_contents(scratch("theirs.koralu"), board_with(0x0000FF, 0, 1)));
+    for (const int col : {0, 2}) {
+        SCOPED_TRACE(col);
+        Board theirs;
+        ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
+        ASSERT_EQ(load(board_with(0xFF0000, 1, col)), BoardResult::OK);
+        loaded->page_list.home_page()->cell_at(0, col)->picture =
+            theirs.page_list.home_page()->cell_at(0, 0)->picture();
+        const auto saved_color = [&](int at) {
+            Board saved;
+            EXPECT_EQ(saved.load_from_file(file), BoardResult::OK);
+            const auto& picture = saved.page_list.home_page()->cell_at(0, at)->picture();
+            return picture ? pixel_at(picture->scale({4, 4}).image, 1, 1) : "none";
+        };
+
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FF0000FFFF");
+
+        ASSERT_TRUE(remove_path(theirs.media_folder->file("drawing")));
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(loaded->lost_media(), std::vector{lost_picture("Home", GridArea{0, col}, "theirs")});
+        EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FFnone");
+
+        ASSERT_TRUE(remove_path(loaded->media_folder->file("drawing")));
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FFnone");
     }
 }
 
-TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromWhereItComesFromAndNeverFromAnotherBoard) {
+// Library ids are unique only within a library, so the installation is asked last.
+TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromThisBoardBeforeTheInstallationAndNeverFromAnotherBoard) {
     const auto own_picture = read_file(util_data_filename("symbols/answers.png"));
     ASSERT_TRUE(own_picture);
     const std::string keys = "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
@@ -317,7 +371,7 @@ TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromWhereItComesFromAndNeverFromA
     // The board's own file, as it was read.
     remove_working_copies();
     ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
-    EXPECT_EQ(saved_bytes("answers"), own_picture);
+    EXPECT_EQ(saved_bytes("answers"), blue);
     EXPECT_EQ(saved_bytes("drawing"), red);
     EXPECT_EQ(loaded->lost_media(), std::vector<LostMedium>{});
 
@@ -329,6 +383,14 @@ TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromWhereItComesFromAndNeverFromA
     EXPECT_EQ(saved_bytes("drawing"), std::nullopt);
     EXPECT_EQ(loaded->lost_media(), std::vector{lost_picture("", GridArea{0, 1}, "drawing")});
     EXPECT_FALSE(file_exists(loaded->media_folder->file("drawing"))) << "Nor is its working copy made from it.";
+
+    // What is on show.
+    ASSERT_EQ(load(board_with(blue, red)), BoardResult::OK);
+    ASSERT_TRUE(loaded->page_list.home_page()->cell_at(0, 0)->picture()->scale({10, 10}).image);
+    remove_working_copies();
+    ASSERT_TRUE(remove_path(file));
+    ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+    EXPECT_EQ(loaded_color(0, 0), "0000FFFF");
 }
 
 TEST_F(BoardFile, ALostPictureOfACellOutsideTheGridIsNamedByItsOwnPlace) {

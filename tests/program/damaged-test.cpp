@@ -183,7 +183,7 @@ TEST_F(Damaged, APictureOnShowThatNoFileHoldsIsSavedAsItIsShown) {
     const auto& picture = board->page_list.home_page()->cell_at(0, 0)->picture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(pixel_at(picture->scale({4, 4}).image, 1, 1), "FF0000FF");
-    EXPECT_EQ(picture->id(), content_id(read_file(picture->media().file).value()));
+    EXPECT_EQ(picture->id(), "red") << "It keeps its name.";
 }
 
 TEST_F(Damaged, ASaveNeverTakesAPictureOfAnotherBoardSavedOverItsFile) {
@@ -203,14 +203,66 @@ TEST_F(Damaged, ASaveNeverTakesAPictureOfAnotherBoardSavedOverItsFile) {
     const std::string blue = read_file(plain_picture(0x0000FF).media().file).value();
     ASSERT_TRUE(util_set_file_contents(file, bytes = board_of(blue, blue)));
 
-    ASSERT_TRUE(saves());
+    ASSERT_TRUE(asks_to_save());
+    ASSERT_TRUE(program->shows_windows(2)) << "Whether to replace the other board.";
+    xdotool("key alt+r");
+    ASSERT_TRUE(run_until([&] { return read_file(file) != bytes; }));
     EXPECT_TRUE(program->shows_windows(1));
     const auto board = saved_board();
     const Page& home = *board->page_list.home_page();
     ASSERT_TRUE(home.cell_at(0, 0)->picture() && home.cell_at(1, 1)->picture());
     EXPECT_EQ(pixel_at(home.cell_at(0, 0)->picture()->scale({4, 4}).image, 1, 1), "FF0000FF");
     EXPECT_EQ(home.cell_at(1, 1)->picture()->id(), symbol);
-    EXPECT_EQ(content_id(read_file(home.cell_at(1, 1)->picture()->media().file).value_or("")), content_id(*installed));
+    // As it was on show, which is surer than the installation's picture of that name.
+    ASSERT_TRUE(util_set_file_contents(scratch("installed.png"), *installed));
+    EXPECT_EQ(plainly_changed(Picture({symbol, scratch("installed.png"), nullptr}).scale({16, 16}).image,
+                              home.cell_at(1, 1)->picture()->scale({16, 16}).image),
+              0);
+}
+
+// Two users, or two machines on a shared folder, open one board, and the second saves first.
+TEST_F(Damaged, ASaveAsksBeforeItReplacesWhatAnotherProgramSavedMeanwhile) {
+    start(board_file_bytes(WHOLE_BOARD, red));
+    Program other({file}, home_of_its_own(scratch("other")));
+    ASSERT_TRUE(other.shows_windows(1));
+    xdotool("key ctrl+shift+p");
+    ASSERT_TRUE(other.shows_title("New page"));
+    xdotool("key z z Return");
+    ASSERT_TRUE(other.shows_title("damaged.koralu* - Tivane Koralu"));
+    xdotool("key ctrl+g");
+    ASSERT_TRUE(other.shows_title(EDITOR));
+    const std::string theirs = read_file(file).value();
+    ASSERT_NE(theirs, bytes);
+    const auto pages_saved = [&] { return saved_board()->page_list.pages().size(); };
+    ASSERT_EQ(pages_saved(), 3u);
+
+    xdotool("key alt+F4");
+    ASSERT_TRUE(other.ends_well());
+    ASSERT_TRUE(program->shows_title(EDITOR));
+    ASSERT_TRUE(asks_to_save());
+    ASSERT_TRUE(program->shows_windows(2));
+    leave_a_shot("changed-by-another-program.png");
+    xdotool("key Return");
+    ASSERT_TRUE(program->shows_title("damaged.koralu* - Tivane Koralu")) << "Cancel is the default.";
+    EXPECT_EQ(read_file(file), theirs);
+
+    xdotool("key ctrl+g");
+    ASSERT_TRUE(program->shows_windows(2));
+    xdotool("key alt+a");
+    ASSERT_TRUE(program->shows_title("Save board"));
+    xdotool("key Escape");
+    ASSERT_TRUE(program->shows_title("damaged.koralu* - Tivane Koralu"));
+    EXPECT_EQ(read_file(file), theirs);
+
+    xdotool("key ctrl+g");
+    ASSERT_TRUE(program->shows_windows(2));
+    xdotool("key alt+r");
+    ASSERT_TRUE(program->shows_title(EDITOR));
+    EXPECT_EQ(pages_saved(), 2u);
+
+    bytes = read_file(file).value();
+    ASSERT_TRUE(saves());
+    EXPECT_TRUE(program->shows_windows(1)) << "The file is the one that it wrote.";
 }
 
 } // namespace

@@ -16,13 +16,20 @@ namespace koralu::test {
 // A process that is killed when this goes.
 class Process {
 public:
-    // With `errors`, what it writes to its standard error goes into that file.
-    explicit Process(const std::vector<std::string>& arguments, const Path& errors = {}) : errors_(errors) {
+    using Environment = std::map<std::string, std::string>;
+
+    // With `errors`, what it writes to its standard error goes into that file. `environment` holds the variables that
+    // it has other than the test's.
+    explicit Process(const std::vector<std::string>& arguments, const Path& errors = {},
+                     const Environment& environment = {})
+        : errors_(errors) {
         std::vector<const char*> texts;
         for (const std::string& argument : arguments)
             texts.push_back(argument.c_str());
         texts.push_back(nullptr);
         const Handle<GSubprocessLauncher, g_object_unref> launcher(g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_NONE));
+        for (const auto& [name, value] : environment)
+            g_subprocess_launcher_setenv(launcher.get(), name.c_str(), value.c_str(), true);
         if (!errors.empty())
             g_subprocess_launcher_set_stderr_file_path(launcher.get(), errors.c_str());
         process_.reset(g_subprocess_launcher_spawnv(launcher.get(), texts.data(), nullptr));
@@ -66,6 +73,9 @@ public:
     // The built program, or another copy of it such as an unpacked package's.
     explicit Program(std::vector<std::string> arguments, const Path& program = built_program())
         : Process(with_program(program, std::move(arguments)), errors_file()) {}
+    // The built program, as another user starts it, with a home of its own: see `home_of_its_own`.
+    Program(std::vector<std::string> arguments, const Environment& environment)
+        : Process(with_program(built_program(), std::move(arguments)), errors_file(), environment) {}
     ~Program() {
         end();
         const std::string logged = read_file(errors()).value_or("");
@@ -165,6 +175,28 @@ inline Settings seasoned_settings() {
 
 inline void install(const Settings& settings, const Preferences& preferences = Preferences()) {
     EXPECT_TRUE(settings.save_to_file() && preferences.save_to_file(Users().active_user_name()));
+}
+
+// For a program that is to run beside the test's own as another user's does: a home, configuration, runtime and
+// temporary folder of its own in `folder`, with a copy of the settings installed for the test, and the same display
+// and sound server.
+inline Process::Environment home_of_its_own(const Path& folder) {
+    const Process::Environment environment{
+        {"HOME", folder / "home"},
+        {"TMPDIR", folder / "tmp"},
+        {"XDG_CONFIG_HOME", folder / "config"},
+        {"XDG_CACHE_HOME", folder / "cache"},
+        {"XDG_DATA_HOME", folder / "data"},
+        {"XDG_RUNTIME_DIR", folder / "run"},
+        {"PULSE_SERVER", "unix:" + (Path(g_get_user_runtime_dir()) / "pulse/native").string()}};
+    for (const auto& [name, value] : environment) {
+        if (name != "PULSE_SERVER") {
+            EXPECT_EQ(g_mkdir_with_parents(value.c_str(), 0700), 0);
+        }
+    }
+    std::filesystem::copy(util_config_filename(), folder / "config" / util_config_filename().filename(),
+                          std::filesystem::copy_options::recursive);
+    return environment;
 }
 
 // A command as a board file describes it, such as `command("CmdJump", {{"page_index", "1"}})`.
