@@ -4,6 +4,8 @@
 #include "support/pixels.h"
 #include "support/program.h"
 
+#include <sys/stat.h>
+
 namespace koralu::test {
 namespace {
 
@@ -260,8 +262,14 @@ TEST_F(Damaged, ASaveAsksBeforeItReplacesWhatAnotherProgramSavedMeanwhile) {
     ASSERT_TRUE(program->shows_title(EDITOR));
     EXPECT_EQ(pages_saved(), 2u);
 
-    bytes = read_file(file).value();
-    ASSERT_TRUE(saves());
+    // The same board may be written byte for byte as before, but every save puts a new file in place.
+    const auto file_in_place = [&] {
+        struct stat status {};
+        return stat(file.c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    const ino_t replaced = file_in_place();
+    ASSERT_TRUE(asks_to_save());
+    EXPECT_TRUE(run_until([&] { return file_in_place() != replaced; }));
     EXPECT_TRUE(program->shows_windows(1)) << "The file is the one that it wrote.";
 }
 
