@@ -216,7 +216,7 @@ TEST(OwnSymbols, ABasqueNounFindsItsPlainPictureWithOrWithoutTheArticle) {
         {"diru dirua", "1F4B0"},
         {"esku", "270B"},
         {"ordu ordua", "231A"},
-        {"ur", "water"},
+        {"ur ura", "water"},
         {"sagar sagarra", "1F34E"},
         {"parke parkea", "1F333"},
         {"hitz hitza", "1F4AC"},
@@ -225,7 +225,7 @@ TEST(OwnSymbols, ABasqueNounFindsItsPlainPictureWithOrWithoutTheArticle) {
         {"arrisku arriskua", "26A0"},
         {"txakur txakurra", "1F415"},
         {"bizkar bizkarra", "spine"},
-        {"bete", "full"},
+        {"bete betea", "full"},
     };
     FirstPicture first_picture;
     for (const auto& [words, picture] : cases)
