@@ -92,7 +92,8 @@ def draw_sheets(folder, source, unjudged):
 
 
 def figures(language, words, pictures, judged):
-    """One line of a language's figures: found, shows, related, wrong and not yet classed, in per cent."""
+    """One line of a language's figures, in per cent: found, found other than wrong, shows, related, wrong, and the
+    number not yet classed."""
     counts = dict.fromkeys(("found", *CLASSES, "unclassed"), 0)
     for word in words:
         picture = pictures[word]
@@ -100,7 +101,8 @@ def figures(language, words, pictures, judged):
             counts["found"] += 1
             counts[judged.get((language, word, picture), "unclassed")] += 1
     share = {key: 100 * value / len(words) for key, value in counts.items()}
-    return (f"found {share['found']:5.1f}  shows {share['yes']:5.1f}  related {share['related']:5.1f}  "
+    return (f"found {share['found']:5.1f}  not wrong {share['found'] - share['wrong']:5.1f}  "
+            f"shows {share['yes']:5.1f}  related {share['related']:5.1f}  "
             f"wrong {share['wrong']:5.1f}" + (f"  not classed {counts['unclassed']}" if counts["unclassed"] else ""))
 
 
