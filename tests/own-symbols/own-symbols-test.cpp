@@ -225,6 +225,7 @@ TEST(OwnSymbols, ABasqueNounFindsItsPlainPictureWithOrWithoutTheArticle) {
         {"arrisku arriskua", "26A0"},
         {"txakur txakurra", "1F415"},
         {"bizkar bizkarra", "spine"},
+        {"ohe ohea", "1F6CF"},
         {"bete betea", "full"},
     };
     FirstPicture first_picture;
