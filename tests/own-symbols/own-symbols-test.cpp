@@ -92,13 +92,15 @@ TEST(OwnSymbols, AWordDoesNotFindAPictureThatShowsSomethingElse) {
         const char* word;
         const char* other;
     } cases[] = {
-        {I18nLang::EN, "kind", "koralu1F44D"},      // good
-        {I18nLang::EN, "anything", "koralusome"},   // some
-        {I18nLang::EU, "gauza", "koralu1F4AA"},     // can
-        {I18nLang::RU, "себя", "koraluyou"},        // you
-        {I18nLang::FR, "sauver", "koralu1F4BE"},    // to keep a file
-        {I18nLang::IT, "modo", "koralu1F6E3"},      // road
-        {I18nLang::ES, "dificultad", "koralu26A0"}, // danger
+        {I18nLang::EN, "kind", "koralu1F44D"},                                               // good
+        {I18nLang::EN, "anything", "koralusome"},                                            // some
+        {I18nLang::EU, "gauza", "koralu1F4AA"},                                              // can
+        {I18nLang::RU, "себя", "koraluyou"},                                                 // you
+        {I18nLang::FR, "sauver", "koralu1F4BE"},                                             // to keep a file
+        {I18nLang::IT, "modo", "koralu1F6E3"},                                               // road
+        {I18nLang::ES, "dificultad", "koralu26A0"},                                          // danger
+        {I18nLang::EN, "let", "koraluleave"},       {I18nLang::EN, "thanks", "koralu1F64F"}, // please
+        {I18nLang::ES, "seguro", "koralu1F512"},                                             // a padlock
     };
     for (const auto& [lang, word, other] : cases) {
         SymbolLibrary library(FOLDER, lang);
@@ -113,17 +115,28 @@ TEST(OwnSymbols, AWordDoesNotFindAPictureThatShowsSomethingElse) {
 class FirstPicture {
 public:
     std::string operator()(I18nLang lang, const std::string& word) {
+        SymbolResults results;
+        library(lang).search(results, word, 1);
+        return results.empty() ? "" : results[0].symbol->id.substr(std::string_view("koralu").size());
+    }
+
+    // Every picture that the search finds, in its order.
+    std::vector<std::string> all(I18nLang lang, const std::string& word) {
+        SymbolResults results;
+        library(lang).search(results, word, 0);
+        return ids_of(results);
+    }
+
+private:
+    SymbolLibrary& library(I18nLang lang) {
         auto& library = libraries_[lang];
         if (!library) {
             library = std::make_unique<SymbolLibrary>(FOLDER, lang);
             load_and_wait(*library);
         }
-        SymbolResults results;
-        library->search(results, word, 1);
-        return results.empty() ? "" : results[0].symbol->id.substr(std::string_view("koralu").size());
+        return *library;
     }
 
-private:
     std::map<I18nLang, std::unique_ptr<SymbolLibrary>> libraries_;
 };
 
@@ -232,6 +245,66 @@ TEST(OwnSymbols, ABasqueNounFindsItsPlainPictureWithOrWithoutTheArticle) {
     for (const auto& [words, picture] : cases)
         for (const std::string& word : string_split(words, ' '))
             EXPECT_EQ(first_picture(I18nLang::EU, word), picture) << word;
+}
+
+// A picture lettered in English says nothing to whoever reads another language: the word goes to a picture without
+// letters, and the lettered one is not offered for it at all.
+TEST(OwnSymbols, AWordOfAnotherLanguageFindsNoPictureWithEnglishText) {
+    const std::vector<std::string> lettered = {"koralu1F195", "koralu1F4DB", "koralu1F51A", "koralu1F3EB",
+                                               "koralu1F4C5", "koralu1F4C6", "koralu1F5D3", "koralu1F4F0",
+                                               "koralu1F5F3", "koralu1F193", "koralu1F19A"};
+    const struct {
+        I18nLang lang;
+        const char* word;
+        const char* picture;
+    } cases[] = {
+        {I18nLang::RU, "новый", "new"},    {I18nLang::ES, "nuevo", "new"},    {I18nLang::EU, "berri", "new"},
+        {I18nLang::RU, "имя", "name"},     {I18nLang::ES, "nombre", "name"},  {I18nLang::RU, "конец", "finished"},
+        {I18nLang::ES, "fin", "finished"}, {I18nLang::RU, "школа", "school"}, {I18nLang::FR, "école", "school"},
+        {I18nLang::RU, "месяц", "month"},  {I18nLang::IT, "mese", "month"},   {I18nLang::PT, "jornal", "1F5DE"},
+        {I18nLang::CA, "votar", "vote"},   {I18nLang::GL, "libre", "free"},   {I18nLang::IT, "contro", "against"},
+    };
+    FirstPicture first_picture;
+    for (const auto& [lang, word, picture] : cases) {
+        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+        for (const std::string& id : first_picture.all(lang, word))
+            EXPECT_EQ(std::ranges::count(lettered, id), 0) << enum_code(lang) << ": " << word << " finds " << id;
+    }
+}
+
+// One word of a longer name must not bring that picture before the one that shows the word itself: a slightly sad
+// face for "немного", a place of worship for "lugar", an old key for "old".
+TEST(OwnSymbols, AWordOfAPhraseFindsThePictureThatShowsItAlone) {
+    const struct {
+        I18nLang lang;
+        const char* word;
+        const char* picture;
+    } cases[] = {
+        {I18nLang::RU, "немного", "some"}, {I18nLang::ES, "lugar", "here"}, {I18nLang::CA, "lloc", "here"},
+        {I18nLang::ES, "hace", "make"},    {I18nLang::EN, "much", "many"},  {I18nLang::EN, "old", "1F475"},
+        {I18nLang::EU, "bota", "26BD"}, // to throw, before a boot for women
+    };
+    FirstPicture first_picture;
+    for (const auto& [lang, word, picture] : cases)
+        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+}
+
+// Among equally good hits the plainest picture comes first: ours, then an emoji of one character, then one made of
+// several such as a flag, then one with English text.
+TEST(OwnSymbols, AtAnEqualScoreThePlainPictureComesFirst) {
+    const struct {
+        I18nLang lang;
+        const char* word;
+        const char* picture;
+    } cases[] = {
+        {I18nLang::EN, "flag", "1F3F3"},    // not the flag of Andorra
+        {I18nLang::EN, "ocean", "1F30A"},   // not the British Indian Ocean Territory
+        {I18nLang::ES, "navidad", "1F384"}, // not Christmas Island
+        {I18nLang::RU, "лицо", "1F610"},    // not a thinking face
+    };
+    FirstPicture first_picture;
+    for (const auto& [lang, word, picture] : cases)
+        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
 }
 
 // A name stands for one picture in each language, so that the name that a board shows says which picture it is.
