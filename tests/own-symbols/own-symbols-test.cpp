@@ -240,6 +240,7 @@ TEST(OwnSymbols, ABasqueNounFindsItsPlainPictureWithOrWithoutTheArticle) {
         {"bizkar bizkarra", "spine"},
         {"ohe ohea", "1F6CF"},
         {"bete betea", "full"},
+        {"berri berria", "new"},
     };
     FirstPicture first_picture;
     for (const auto& [words, picture] : cases)
