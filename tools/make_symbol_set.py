@@ -118,8 +118,8 @@ def without_stray_words(symbols, column, core_names, given):
 
     The core words' pictures show what they carry as single words; where a picture that holds such a word only inside
     a phrase would rank above all of them for it, it loses the phrases that hold it. The core words' names stay. given
-    are the words that the core words give: another picture's CLDR keyword that is one of them is to be left out, and
-    does not count."""
+    holds the words that the core words give: an emoji's CLDR keyword that is one of them is left out afterwards, so it
+    does not count here."""
     def alone(picture, words):
         return {parts[0] for parts in map(words_of, words) if len(parts) == 1
                 and (picture in core_names or " ".join(parts) not in given)}
@@ -128,7 +128,7 @@ def without_stray_words(symbols, column, core_names, given):
     for place, (picture, fields) in enumerate(symbols):
         for word in {part for entry in fields[column] for part in words_of(entry)}:
             holders.setdefault(word, []).append(place)
-    for place, (picture, fields) in enumerate(symbols):
+    for picture, fields in symbols:
         if picture not in core_names:
             continue
         for word in alone(picture, fields[column]):
@@ -182,8 +182,8 @@ def library_words(header, rows, names, others):
         symbols.append((picture, fields))
     for column, language in enumerate(header[1:]):
         given = {word for own in core.values() for word in spellings(language, own.get(language, []))}
-        without_stray_words(symbols, column, {picture: own.get(language, [])[:1] for picture, own in core.items()},
-                            given)
+        named = {picture: own[language][:1] for picture, own in core.items() if own[language][0]}
+        without_stray_words(symbols, column, named, given)
         pictures_of = Counter(word for _, fields in symbols for word in fields[column])
         first_words = Counter(fields[column][0] for _, fields in symbols if fields[column])
         # The core words' names come first; an emoji gives way to them wherever it stands.

@@ -283,7 +283,8 @@ TEST(OwnSymbols, AWordOfAPhraseFindsThePictureThatShowsItAlone) {
     } cases[] = {
         {I18nLang::RU, "немного", "some"}, {I18nLang::ES, "lugar", "here"}, {I18nLang::CA, "lloc", "here"},
         {I18nLang::ES, "hace", "make"},    {I18nLang::EN, "much", "many"},  {I18nLang::EN, "old", "1F475"},
-        {I18nLang::EU, "bota", "26BD"}, // to throw, before a boot for women
+        {I18nLang::EU, "bota", "26BD"},   // to throw, before a boot for women
+        {I18nLang::EU, "ezin", "cannot"}, // before the no-smoking sign
     };
     FirstPicture first_picture;
     for (const auto& [lang, word, picture] : cases)
