@@ -226,20 +226,13 @@ TEST(OwnSymbols, ABasqueNounFindsItsPlainPictureWithOrWithoutTheArticle) {
         const char* words; // The bare form, then the form with the article.
         const char* picture;
     } cases[] = {
-        {"diru dirua", "1F4B0"},
-        {"esku", "270B"},
-        {"ordu ordua", "231A"},
-        {"ur ura", "water"},
-        {"sagar sagarra", "1F34E"},
-        {"parke parkea", "1F333"},
-        {"hitz hitza", "1F4AC"},
-        {"joko jokoa", "1F3AE"},
-        {"film filma", "1F3AC"},
-        {"arrisku arriskua", "26A0"},
-        {"txakur txakurra", "1F415"},
-        {"bizkar bizkarra", "spine"},
-        {"ohe ohea", "1F6CF"},
-        {"bete betea", "full"},
+        {"diru dirua", "1F4B0"},      {"esku", "270B"},
+        {"ordu ordua", "231A"},       {"ur ura", "water"},
+        {"sagar sagarra", "1F34E"},   {"parke parkea", "1F333"},
+        {"hitz hitza", "1F4AC"},      {"joko jokoa", "1F3AE"},
+        {"film filma", "1F3AC"},      {"arrisku arriskua", "26A0"},
+        {"txakur txakurra", "1F415"}, {"bizkar bizkarra", "spine"},
+        {"ohe ohea", "1F6CF"},        {"bete betea", "full"},
         {"berri berria", "new"},
     };
     FirstPicture first_picture;
