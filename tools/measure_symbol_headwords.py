@@ -54,6 +54,9 @@ TEXTS = {language: [(name, texts[language]) for name, texts in (("said", SAYINGS
                     if language in texts] for language in LANGUAGES}
 
 KEPT = {"n", "vblex", "vbser", "vbhaver", "vbmod", "vbdo", "vaux", "adj", "adv", "preadv", "prn", "det", "ij", "rel"}
+# The words of conversation: nouns, verbs, adjectives, adverbs, pronouns and interjections, without the determiners and
+# relatives.
+CONVERSATION = KEPT - {"det", "rel"}
 ARTICLES = {"def", "ind"}
 WORD = re.compile(r"[^\W\d_]+(?:['’·][^\W\d_]+)*")
 
@@ -97,20 +100,20 @@ def analyse(analyser, forms):
     return readings
 
 
-def content_reading(readings):
-    """The headword and class of a form's first reading as a word of content, or None."""
+def content_reading(readings, kinds=KEPT):
+    """The headword and class of a form's first reading as a word of content of those kinds, or None."""
     shapes = [re.match(r"([^<+]*)<([^>]*)>((?:<[^>]*>)*)", reading) for reading in readings]
     shapes = [shape for shape in shapes if shape]
     named = [shape for shape in shapes if shape[2] not in ("num", "np")]
     shape = (named or shapes or [None])[0]
-    if not shape or shape[2] not in KEPT or (shape[2] == "det" and ARTICLES & set(re.findall(r"<([^>]*)>", shape[3]))):
+    if not shape or shape[2] not in kinds or (shape[2] == "det" and ARTICLES & set(re.findall(r"<([^>]*)>", shape[3]))):
         return None
     return shape[1].lower(), shape[2]
 
 
-def headword(form, readings):
-    """The headword that a form counts under, or None when it is no word of content."""
-    reading = content_reading(readings)
+def headword(form, readings, kinds=KEPT):
+    """The headword that a form counts under, or None when it is no word of content of those kinds."""
+    reading = content_reading(readings, kinds)
     if not reading:
         return None
     lemma = reading[0]
@@ -157,14 +160,14 @@ def read_backwards(share, bilingual):
     return entries
 
 
-def backwards_headwords(share, analyser, bilingual, spanish):
+def backwards_headwords(share, analyser, bilingual, spanish, kinds=KEPT):
     """The Spanish text's headwords, each carried to the Basque headword that the dictionary gives it. Where it gives
     several, the one that Basque writing (the typing practice and the office help) uses most stands for them all, and
     those that it uses equally often share the count."""
     backwards = read_backwards(share, bilingual)
     basque = [*pieces(share, *TYPING["eu"][2:]), manual_text(share, "eu", False), manual_text(share, "eu", True)]
     written = counted_headwords(share, TYPING["eu"][1], basque)
-    said = counted_headwords(share, analyser, spanish, lambda form, readings: content_reading(readings))
+    said = counted_headwords(share, analyser, spanish, lambda form, readings: content_reading(readings, kinds))
     headwords = Counter()
     for reading, times in said.items():
         choices = list(dict.fromkeys(backwards.get(reading, [])))
@@ -175,15 +178,18 @@ def backwards_headwords(share, analyser, bilingual, spanish):
     return headwords
 
 
-def commonest_headwords(share, source, half, count):
+def commonest_headwords(share, source, half, count, kinds=KEPT):
     packages, analyser, kind, place, patterns = source
     spanish = pieces(share, *SAYINGS["es"][2:])[half == "held-out" :: 2]
+    def word_of(form, readings):
+        return headword(form, readings, kinds)
     if kind == "backwards":
-        headwords = backwards_headwords(share, analyser, place, spanish)
+        headwords = backwards_headwords(share, analyser, place, spanish, kinds)
     elif kind == "translated":
-        headwords = counted_headwords(share, analyser, [translate_by_mode(share, place, "\n\n".join(spanish))])
+        headwords = counted_headwords(share, analyser, [translate_by_mode(share, place, "\n\n".join(spanish))], word_of)
     else:
-        headwords = counted_headwords(share, analyser, pieces(share, kind, place, patterns)[half == "held-out" :: 2])
+        headwords = counted_headwords(share, analyser, pieces(share, kind, place, patterns)[half == "held-out" :: 2],
+                                      word_of)
     return [word for word, _ in headwords.most_common(count)]
 
 

@@ -203,10 +203,42 @@ TEST(OwnSymbols, AnEverydayWordFindsThePictureThatShowsItFirst) {
         {I18nLang::RU, "порядок", "1F44C"},
         {I18nLang::EN, "men", "1F46C"},
         {I18nLang::ES, "mujeres", "1F46D"},
+        // Russian verbs of going and happening with a prefix, and everyday adverbs, which found nothing.
+        {I18nLang::RU, "уйти", "go"},
+        {I18nLang::RU, "выйти", "out"},
+        {I18nLang::RU, "зайти", "in"},
+        {I18nLang::RU, "произойти", "happen"},
+        {I18nLang::RU, "точно", "2705"},
+        {I18nLang::RU, "давно", "before"},
+        {I18nLang::RU, "почти", "almost"},
+        {I18nLang::RU, "медленно", "1F40C"},
     };
     FirstPicture first_picture;
     for (const auto& [lang, word, picture] : cases)
         EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+}
+
+// A Basque noun is looked up as the dictionary gives it, without the article, and often typed with it: both forms find
+// the plain picture, never a compound or a phrase that holds the bare word (a purse for money, a water buffalo for
+// water, open hands, one o'clock).
+TEST(OwnSymbols, ABasqueNounFindsItsPlainPictureWithOrWithoutTheArticle) {
+    const struct {
+        const char* words; // The bare form, then the form with the article.
+        const char* picture;
+    } cases[] = {
+        {"diru dirua", "1F4B0"},      {"esku", "270B"},
+        {"ordu ordua", "231A"},       {"ur ura", "water"},
+        {"sagar sagarra", "1F34E"},   {"parke parkea", "1F333"},
+        {"hitz hitza", "1F4AC"},      {"joko jokoa", "1F3AE"},
+        {"film filma", "1F3AC"},      {"arrisku arriskua", "26A0"},
+        {"txakur txakurra", "1F415"}, {"bizkar bizkarra", "spine"},
+        {"ohe ohea", "1F6CF"},        {"bete betea", "full"},
+        {"berri berria", "new"},
+    };
+    FirstPicture first_picture;
+    for (const auto& [words, picture] : cases)
+        for (const std::string& word : string_split(words, ' '))
+            EXPECT_EQ(first_picture(I18nLang::EU, word), picture) << word;
 }
 
 // A picture lettered in English says nothing to whoever reads another language: the word goes to a picture without
