@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 
 namespace koralu::test {
@@ -140,6 +141,19 @@ private:
     std::map<I18nLang, std::unique_ptr<SymbolLibrary>> libraries_;
 };
 
+// A word of a language, and the picture that its search must offer first.
+struct WordAndPicture {
+    I18nLang lang;
+    const char* word;
+    const char* picture;
+};
+
+void expect_first_pictures(std::initializer_list<WordAndPicture> cases) {
+    FirstPicture first_picture;
+    for (const auto& [lang, word, picture] : cases)
+        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+}
+
 // A man, a woman, a person, a child, a house, a father and a mother are what they are called in every language: never
 // a kiss, a couple, a family or the parents at Christmas that also carry the word.
 TEST(OwnSymbols, ThePlainPictureOfAPersonOrAHomeComesFirst) {
@@ -167,11 +181,7 @@ TEST(OwnSymbols, ThePlainPictureOfAPersonOrAHomeComesFirst) {
 
 // The little words, the verbs and the everyday words that found another picture first, or none.
 TEST(OwnSymbols, AnEverydayWordFindsThePictureThatShowsItFirst) {
-    const struct {
-        I18nLang lang;
-        const char* word;
-        const char* picture;
-    } cases[] = {
+    expect_first_pictures({
         // Spanish possessives and demonstratives, which are found only as a picture's whole name.
         {I18nLang::ES, "mi", "mine"},
         {I18nLang::ES, "tu", "your"},
@@ -212,10 +222,7 @@ TEST(OwnSymbols, AnEverydayWordFindsThePictureThatShowsItFirst) {
         {I18nLang::RU, "давно", "before"},
         {I18nLang::RU, "почти", "almost"},
         {I18nLang::RU, "медленно", "1F40C"},
-    };
-    FirstPicture first_picture;
-    for (const auto& [lang, word, picture] : cases)
-        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+    });
 }
 
 // A Basque noun is looked up as the dictionary gives it, without the article, and often typed with it: both forms find
@@ -247,11 +254,7 @@ TEST(OwnSymbols, AWordOfAnotherLanguageFindsNoPictureWithEnglishText) {
     const std::vector<std::string> lettered = {"koralu1F195", "koralu1F4DB", "koralu1F51A", "koralu1F3EB",
                                                "koralu1F4C5", "koralu1F4C6", "koralu1F5D3", "koralu1F4F0",
                                                "koralu1F5F3", "koralu1F193", "koralu1F19A"};
-    const struct {
-        I18nLang lang;
-        const char* word;
-        const char* picture;
-    } cases[] = {
+    const WordAndPicture cases[] = {
         {I18nLang::RU, "новый", "new"},    {I18nLang::ES, "nuevo", "new"},    {I18nLang::EU, "berri", "new"},
         {I18nLang::RU, "имя", "name"},     {I18nLang::ES, "nombre", "name"},  {I18nLang::RU, "конец", "finished"},
         {I18nLang::ES, "fin", "finished"}, {I18nLang::RU, "школа", "school"}, {I18nLang::FR, "école", "school"},
@@ -269,37 +272,27 @@ TEST(OwnSymbols, AWordOfAnotherLanguageFindsNoPictureWithEnglishText) {
 // One word of a longer name must not bring that picture before the one that shows the word itself: a slightly sad
 // face for "немного", a place of worship for "lugar", an old key for "old".
 TEST(OwnSymbols, AWordOfAPhraseFindsThePictureThatShowsItAlone) {
-    const struct {
-        I18nLang lang;
-        const char* word;
-        const char* picture;
-    } cases[] = {
-        {I18nLang::RU, "немного", "some"}, {I18nLang::ES, "lugar", "here"}, {I18nLang::CA, "lloc", "here"},
-        {I18nLang::ES, "hace", "make"},    {I18nLang::EN, "much", "many"},  {I18nLang::EN, "old", "1F475"},
+    expect_first_pictures({
+        {I18nLang::RU, "немного", "some"},
+        {I18nLang::ES, "lugar", "here"},
+        {I18nLang::CA, "lloc", "here"},
+        {I18nLang::ES, "hace", "make"},
+        {I18nLang::EN, "much", "many"},
+        {I18nLang::EN, "old", "1F475"},
         {I18nLang::EU, "bota", "26BD"},   // to throw, before a boot for women
         {I18nLang::EU, "ezin", "cannot"}, // before the no-smoking sign
-    };
-    FirstPicture first_picture;
-    for (const auto& [lang, word, picture] : cases)
-        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+    });
 }
 
 // Among equally good hits the plainest picture comes first: ours, then an emoji of one character, then one made of
 // several such as a flag, then one with English text.
 TEST(OwnSymbols, AtAnEqualScoreThePlainPictureComesFirst) {
-    const struct {
-        I18nLang lang;
-        const char* word;
-        const char* picture;
-    } cases[] = {
+    expect_first_pictures({
         {I18nLang::EN, "flag", "1F3F3"},    // not the flag of Andorra
         {I18nLang::EN, "ocean", "1F30A"},   // not the British Indian Ocean Territory
         {I18nLang::ES, "navidad", "1F384"}, // not Christmas Island
         {I18nLang::RU, "лицо", "1F610"},    // not a thinking face
-    };
-    FirstPicture first_picture;
-    for (const auto& [lang, word, picture] : cases)
-        EXPECT_EQ(first_picture(lang, word), picture) << enum_code(lang) << ": " << word;
+    });
 }
 
 // A name stands for one picture in each language, so that the name that a board shows says which picture it is.
