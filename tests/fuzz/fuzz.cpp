@@ -38,7 +38,6 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
-#include <tuple>
 #include <unistd.h>
 
 // The sanitizers' runtime gives it; without them the inputs that cause a fault are still kept on a signal.
@@ -56,9 +55,9 @@ constexpr Seconds SECONDS_PER_INPUT{20};
 constexpr double GROWTH_ALLOWED = 8;
 constexpr Seconds HICCUP{0.25};
 // Such an input is read up to this many times before it counts as slower than linear, and a reading before the last
-// may take this many times its limit before the reader is stopped at once.
+// may miss its limit by this much, the most that a stall of the machine holds a reading up, and be made again.
 constexpr int READINGS_OF_A_GROWN_INPUT = 3;
-constexpr double STALL_ALLOWED = 4;
+constexpr Seconds STALL{1};
 // Readers whose input has no bound of its own, or one far beyond what a round can afford to reach often (a board's key
 // file may hold 64 MiB, and the board reader takes seconds and gigabytes over such an input), get inputs up to this
 // long.
@@ -652,26 +651,21 @@ std::string hang(Seconds limit) {
     return string_printf("an input took more than %.0f s", limit.count());
 }
 
-// What an input that repeats a piece many times may take, and what is said if it takes longer: a few times as long
-// as a quarter of its repeats. A stall of the machine can slow one reading down, but a reader slower than linear is
-// slow every time, so an input that took too long is read again, quarter and whole, and only its last reading must
-// keep to the limit. When an earlier one kept to it, the input is left to the hang limit.
-std::pair<Seconds, std::string> growth_limit(const Reader& reader, const Repeated& repeated, const Mutator& mutator) {
-    const std::string whole = repeated.with(repeated.count);
+// Reads an input that repeats a piece many times, which may take a few times as long as a quarter of its repeats. A
+// stall of a busy machine can hold one reading up for a moment, while a reader slower than linear is slower every time
+// and by more the longer the input: a reading that misses its limit by no more than a stall is made again, quarter and
+// whole, and the input counts as too slow only when its last reading misses too.
+bool read_grown(const Reader& reader, const std::string& quarter, const std::string& whole) {
     for (int reading = 1;; ++reading) {
-        Mutator same = mutator; // Each reading is wrapped as the input will be.
-        const Seconds quarter = read_within(reader, reader.wrap(same, repeated.with(repeated.count / 4)),
-                                            SECONDS_PER_INPUT, hang(SECONDS_PER_INPUT))
-                                    .time;
-        const Seconds limit = GROWTH_ALLOWED * quarter + HICCUP;
-        std::string fault = string_printf("an input of %zu bytes took more than %.2f s, while a quarter of its "
-                                          "repeats took %.3f s: the reader is slower than linear",
-                                          whole.size(), limit.count(), quarter.count());
-        if (reading == READINGS_OF_A_GROWN_INPUT)
-            return {limit, std::move(fault)};
-        same = mutator;
-        if (read_within(reader, reader.wrap(same, whole), STALL_ALLOWED * limit, fault).time <= limit)
-            return {SECONDS_PER_INPUT, hang(SECONDS_PER_INPUT)};
+        const Seconds quarter_time = read_within(reader, quarter, SECONDS_PER_INPUT, hang(SECONDS_PER_INPUT)).time;
+        const Seconds limit = GROWTH_ALLOWED * quarter_time + HICCUP;
+        const bool last = reading == READINGS_OF_A_GROWN_INPUT;
+        const Reading read = read_within(reader, whole, last ? limit : limit + STALL,
+                                         string_printf("an input of %zu bytes took more than %.2f s, while a quarter "
+                                                       "of its repeats took %.3f s: the reader is slower than linear",
+                                                       whole.size(), limit.count(), quarter_time.count()));
+        if (last || read.time <= limit)
+            return read.taken;
     }
 }
 
@@ -686,19 +680,21 @@ void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
     for (std::size_t n = 0; n < count; ++n) {
         const std::string& parent = pool[mutator.below(pool.size())];
         std::string text = mutator.mutate(parent, pool[mutator.below(pool.size())], reader.largest);
-        Seconds limit = SECONDS_PER_INPUT;
-        std::string fault = hang(limit);
         // Now and then a piece repeated many times, which a reader slower than linear takes too long over. Such an
         // input only slows the later ones down, so it stays out of the pool.
         const bool growing = mutator.one_in(16);
+        bool taken = false;
         if (growing) {
             const Repeated repeated = mutator.grow(text, reader.largest);
+            Mutator same = mutator; // The quarter is wrapped like the whole.
+            const std::string quarter = reader.wrap(same, repeated.with(repeated.count / 4));
             text = repeated.with(repeated.count);
-            std::tie(limit, fault) = growth_limit(reader, repeated, mutator);
+            taken = read_grown(reader, quarter, reader.wrap(mutator, text));
             ++grown;
+        } else {
+            taken = read_within(reader, reader.wrap(mutator, text), SECONDS_PER_INPUT, hang(SECONDS_PER_INPUT)).taken;
         }
         longest = std::max(longest, text.size());
-        const bool taken = read_within(reader, reader.wrap(mutator, text), limit, fault).taken;
         if ((n + 1) % 10'000 == 0)
             std::cout << reader.name << ": " << n + 1 << " inputs" << std::endl;
         accepted += taken;

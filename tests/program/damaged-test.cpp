@@ -178,7 +178,7 @@ TEST_F(Damaged, APictureOnShowThatNoFileHoldsIsSavedAsItIsShown) {
     ASSERT_TRUE(saves());
     EXPECT_TRUE(program->shows_windows(1)) << "Nothing was lost to tell.";
     leave_a_shot("saved-a-picture-on-show.png");
-    EXPECT_TRUE(find_color({0, 0, screen_size().width, screen_size().height}, 0xFF0000))
+    EXPECT_TRUE(wait_for_color({0, 0, screen_size().width, screen_size().height}, 0xFF0000))
         << "Adding a page and taking it back showed the page again, with the picture.";
 
     const auto board = saved_board();
