@@ -28,8 +28,17 @@ void MediaFolder::set_current(const std::shared_ptr<MediaFolder>& folder) {
 }
 
 bool MediaFolder::store(const std::string& id, std::string_view bytes) {
-    return is_plain_file_name(id) && (is_folder(path_) || g_mkdir_with_parents(path_.c_str(), 0700) == 0) &&
-           util_set_file_contents(file(id), bytes);
+    if (!is_plain_file_name(id) || !(is_folder(path_) || g_mkdir_with_parents(path_.c_str(), 0700) == 0) ||
+        !util_set_file_contents(file(id), bytes))
+        return false;
+    const std::scoped_lock lock(held_mutex_);
+    held_.insert(id);
+    return true;
+}
+
+bool MediaFolder::has_held(const std::string& id) const {
+    const std::scoped_lock lock(held_mutex_);
+    return held_.contains(id);
 }
 
 std::string content_id(std::string_view bytes) {

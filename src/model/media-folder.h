@@ -4,6 +4,8 @@
 #include "base/files.h"
 
 #include <memory>
+#include <mutex>
+#include <set>
 
 namespace koralu {
 
@@ -21,11 +23,16 @@ public:
     static void set_current(const std::shared_ptr<MediaFolder>& folder);
 
     Path file(const std::string& id) const { return path_ / id; }
-    // Fails for an id that is no plain file name.
+    // Fails for an id that is no plain file name. Any thread.
     [[nodiscard]] bool store(const std::string& id, std::string_view bytes);
+    // Whether a file of this name has been stored here, even one that has gone since: the name may still be a
+    // picture's of the board, and another picture must not take it.
+    bool has_held(const std::string& id) const;
 
 private:
     Path path_;
+    mutable std::mutex held_mutex_;
+    std::set<std::string> held_;
 };
 
 // What pictures and sounds have in common: an id, and a file that stays as long as they do.

@@ -53,10 +53,11 @@ std::optional<Picture> Picture::from_symbol_file(const Path& file) {
     const std::string bytes = scramble_symbol(*scrambled);
     const auto folder = MediaFolder::current();
 
-    // Ids are unique within one library only; another library's picture keeps the name that it took first.
+    // Ids are unique within one library only; another library's picture keeps the name that it took first, even
+    // when its working copy has gone.
     std::string id = file.filename();
     const auto present = read_file(folder->file(id));
-    if (present && present != bytes)
+    if (present ? present != bytes : folder->has_held(id))
         id = content_id(bytes);
     if (present != bytes && !folder->store(id, bytes))
         return std::nullopt;

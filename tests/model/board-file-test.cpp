@@ -416,6 +416,14 @@ TEST_F(BoardFile, PicturesThatShareAnIdStayApartAndOutliveTheirBoard) {
     ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
     ASSERT_EQ(reload(), BoardResult::OK);
     EXPECT_EQ(loaded_color(0, 0) + loaded_color(0, 1) + loaded_color(0, 2), "FF0000FF00FF00FF0000FFFF");
+
+    // With the first one's working copy gone, its name is still its own: it is found again in the board's file.
+    MediaFolder::set_current(board->media_folder);
+    ASSERT_TRUE(remove_path(board->media_folder->file("42")));
+    page.cell_at(1, 0)->picture = symbol("fourth", 0xFFFF00);
+    ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+    ASSERT_EQ(reload(), BoardResult::OK);
+    EXPECT_EQ(loaded_color(0, 0) + loaded_color(1, 0), "FF0000FFFFFF00FF");
 }
 
 TEST_F(BoardFile, PrivateMessagesAreNotSavedWithIt) {
