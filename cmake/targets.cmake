@@ -55,11 +55,12 @@ function(koralu_program name)
     endif()
 endfunction()
 
-# koralu_tests(<name> [DESKTOP] [WIDGETS] [USES <folder>...] [PACKAGES <pkg-config name>...])
+# koralu_tests(<name> [DESKTOP] [WIDGETS] [USES <folder>...] [PACKAGES <pkg-config name>...] [PARTS <part>=<filter>...])
 # Makes `test-<name>` of the sources in this folder. A DESKTOP test gets a display, a window manager and a sound
-# server of its own; WIDGETS also starts GTK on them.
+# server of its own; WIDGETS also starts GTK on them. PARTS runs a long test as several that can run side by side,
+# <name>-<part> with the tests that the filter chooses; the variable <name>_TESTS names them all.
 function(koralu_tests name)
-    cmake_parse_arguments(arg "DESKTOP;WIDGETS" "" "USES;PACKAGES" ${ARGN})
+    cmake_parse_arguments(arg "DESKTOP;WIDGETS" "" "USES;PACKAGES;PARTS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     set(start test-main)
     if(arg_WIDGETS)
@@ -69,11 +70,25 @@ function(koralu_tests name)
     if(arg_DESKTOP OR arg_WIDGETS)
         set(runner ${PROJECT_SOURCE_DIR}/script/with-desktop)
     endif()
-    add_test(NAME ${name} COMMAND ${runner} $<TARGET_FILE:test-${name}> --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0")
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-        "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/races.supp")
+    set(tests)
+    if(NOT arg_PARTS)
+        set(arg_PARTS "=*")
+    endif()
+    foreach(part IN LISTS arg_PARTS)
+        string(REGEX REPLACE "=.*" "" label "${part}")
+        string(REGEX REPLACE "^[^=]*=" "" filter "${part}")
+        set(test ${name})
+        if(label)
+            set(test ${name}-${label})
+        endif()
+        add_test(NAME ${test} COMMAND ${runner} $<TARGET_FILE:test-${name}> --gtest_brief=1 --gtest_filter=${filter})
+        set_tests_properties(${test} PROPERTIES TIMEOUT 900 ENVIRONMENT
+            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/races.supp")
+        list(APPEND tests ${test})
+    endforeach()
+    set(${name}_TESTS ${tests} PARENT_SCOPE)
 endfunction()
 
 # Adds each folder below this one that has a CMakeLists.txt.
