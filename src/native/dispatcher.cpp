@@ -42,15 +42,21 @@ bool Dispatcher::connect(std::stop_token stop) {
     // Started while there is no sound server, it would stay mute after one has come.
     if (!SoundServer().connect(stop))
         return false;
-    if (!server_.open(stop)) {
-        g_warning("NSapi: Could not reach Speech Dispatcher");
-        return false;
+    // A server on its way out may still take a connection, which it then drops unanswered. By then its socket refuses
+    // the next one, and that starts its successor.
+    for (int attempt = 0; attempt < 3 && !stop.stop_requested(); ++attempt) {
+        if (!server_.open(stop)) {
+            g_warning("NSapi: Could not reach Speech Dispatcher");
+            return false;
+        }
+        // At this priority another program's speech does not cancel ours.
+        for (const char* setting :
+             {"CLIENT_NAME user:koralu:main", "PRIORITY message", "NOTIFICATION all on", "SSML_MODE on"})
+            server_.ask(string_printf("SET self %s", setting), stop);
+        if (server_.is_open())
+            return true;
     }
-    // At this priority another program's speech does not cancel ours.
-    for (const char* setting :
-         {"CLIENT_NAME user:koralu:main", "PRIORITY message", "NOTIFICATION all on", "SSML_MODE on"})
-        server_.ask(string_printf("SET self %s", setting), stop);
-    return server_.is_open();
+    return false;
 }
 
 std::vector<std::string> Dispatcher::list_voices(std::stop_token stop) {

@@ -5,6 +5,7 @@
 #include "support/listener.h"
 #include "support/run-tests.h"
 
+#include <gio/gunixsocketaddress.h>
 #include <gmock/gmock.h>
 
 namespace koralu::test {
@@ -131,6 +132,45 @@ TEST_P(Speech, OutlivesAServerThatFailsInMidSentence) {
         EXPECT_TRUE(ends(1));
     }
     expect_to_be_heard(2);
+    EXPECT_THAT(news, ElementsAre("end 1", "end 2"));
+}
+
+// Stands in for a server on its way out: it takes one connection, and then drops it unanswered and is gone.
+class LeavingServer {
+public:
+    explicit LeavingServer(const Path& path) {
+        remove_path(path);
+        const Handle<GSocketAddress, g_object_unref> address(g_unix_socket_address_new(path.c_str()));
+        EXPECT_TRUE(g_socket_bind(listener_.get(), address.get(), false, nullptr) &&
+                    g_socket_listen(listener_.get(), nullptr));
+        g_socket_set_timeout(listener_.get(), 30);
+        thread_ = std::jthread([this] {
+            const Handle<GSocket, g_object_unref> taken(g_socket_accept(listener_.get(), nullptr, nullptr));
+            took_one_ = taken != nullptr;
+            g_socket_close(listener_.get(), nullptr);
+        });
+    }
+    bool took_one() {
+        thread_.join();
+        return took_one_;
+    }
+
+private:
+    Handle<GSocket, g_object_unref> listener_{
+        g_socket_new(G_SOCKET_FAMILY_UNIX, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_DEFAULT, nullptr)};
+    std::atomic<bool> took_one_ = false;
+    std::jthread thread_;
+};
+
+class SpeechDispatcher : public Speech {};
+INSTANTIATE_TEST_SUITE_P(, SpeechDispatcher, testing::Values("System"), [](const auto& test) { return test.param; });
+
+TEST_P(SpeechDispatcher, SpeaksThroughTheSuccessorOfAServerThatLeavesAsItIsReached) {
+    expect_to_be_heard(1);
+    signal_speech_dispatcher(SIGKILL);
+    LeavingServer leaving(Path(g_get_user_runtime_dir()) / "speech-dispatcher/speechd.sock");
+    expect_to_be_heard(2);
+    EXPECT_TRUE(leaving.took_one());
     EXPECT_THAT(news, ElementsAre("end 1", "end 2"));
 }
 
