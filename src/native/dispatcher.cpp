@@ -43,7 +43,7 @@ bool Dispatcher::connect(std::stop_token stop) {
     if (!SoundServer().connect(stop))
         return false;
     // A server on its way out may still take a connection, which it then drops unanswered. By then its socket refuses
-    // the next one, and that starts its successor.
+    // the next one, and that starts its successor. One that does not answer is not asked again.
     for (int attempt = 0; attempt < 3 && !stop.stop_requested(); ++attempt) {
         if (!server_.open(stop)) {
             g_warning("NSapi: Could not reach Speech Dispatcher");
@@ -55,6 +55,8 @@ bool Dispatcher::connect(std::stop_token stop) {
             server_.ask(string_printf("SET self %s", setting), stop);
         if (server_.is_open())
             return true;
+        if (!server_.was_dropped())
+            return false;
     }
     return false;
 }

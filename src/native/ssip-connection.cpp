@@ -34,6 +34,7 @@ bool start_server(const SPDConnectionAddress& place) {
 
 bool SsipConnection::open(std::stop_token stop) {
     close();
+    dropped_ = false;
     char* error = nullptr;
     const Handle<SPDConnectionAddress, SPDConnectionAddress__free> place(spd_get_default_address(&error));
     free(error);
@@ -58,11 +59,17 @@ void SsipConnection::close() {
 
 std::optional<std::vector<std::string>> SsipConnection::ask(const std::string& command, std::stop_token stop) {
     const std::string line = command + "\r\n";
-    if (is_open() && g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection_.get())),
-                                               line.data(), line.size(), nullptr, nullptr, nullptr))
+    if (!is_open())
+        return std::nullopt;
+    // Writing fails only when the server has closed its end.
+    if (g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection_.get())), line.data(),
+                                  line.size(), nullptr, nullptr, nullptr)) {
         while (auto message = receive(PATIENCE, stop))
             if (!message->is_event())
                 return message->code / 100 == 2 ? std::optional(std::move(message->data)) : std::nullopt;
+    } else {
+        dropped_ = true;
+    }
     close();
     return std::nullopt;
 }
@@ -93,10 +100,12 @@ std::optional<std::string> SsipConnection::read_line(std::chrono::steady_clock::
         if (!g_socket_condition_timed_wait(socket(), G_IO_IN, 20'000, nullptr, nullptr))
             continue;
         char bytes[4096];
-        if (const gssize count = g_socket_receive(socket(), bytes, sizeof bytes, nullptr, nullptr); count > 0)
+        if (const gssize count = g_socket_receive(socket(), bytes, sizeof bytes, nullptr, nullptr); count > 0) {
             unread_.append(bytes, count);
-        else
+        } else {
+            dropped_ = true;
             close();
+        }
     }
     return std::nullopt;
 }

@@ -26,6 +26,8 @@ public:
     bool open(std::stop_token stop);
     bool is_open() const { return connection_ != nullptr; }
     void close();
+    // Whether the server closed the last connection, rather than this side for want of an answer.
+    bool was_dropped() const { return dropped_; }
 
     // The data of the reply; nothing when the command was refused. Without any reply the connection is closed.
     std::optional<std::vector<std::string>> ask(const std::string& command, std::stop_token stop);
@@ -39,6 +41,7 @@ private:
     Handle<GSocketConnection, g_object_unref> connection_;
     std::string unread_;
     Message partial_;
+    bool dropped_ = false;
 };
 
 } // namespace koralu
