@@ -55,6 +55,28 @@ void Bar::read_addition(const std::string& added, bool had_tokens) {
     reading_.read(token, added);
 }
 
+void Bar::make_way_for(const std::string& prediction) {
+    if (reading_.reading_all() || tokens_.empty())
+        return remove_last();
+    // Whole tokens go, so that a sound, a picture without words, or a word of another beginning stays, and so does a
+    // blank before the first word.
+    auto first = tokens_.end() - 1;
+    std::string typed = first->text;
+    std::size_t words = 0;
+    for (auto each = first; each != tokens_.begin() && each[-1].type != AUDIO;) {
+        --each;
+        const bool blank = string_trim(each->text).empty();
+        // No more tokens of words can begin the prediction than it has bytes.
+        if ((blank && each->type != LETTERS) || (!blank && ++words > prediction.size()))
+            break;
+        typed = each->text + ' ' + typed;
+        if (!blank && begins_phrase(typed, prediction))
+            first = each;
+    }
+    tokens_.erase(first, tokens_.end());
+    on_tokens_changed();
+}
+
 void Bar::remove_last() {
     if (reading_.reading_all())
         return;

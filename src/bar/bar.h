@@ -27,11 +27,13 @@ public:
     // The page being shown, or null. Its prediction cells are counted, and if it has no bar each addition is spoken.
     void set_page(const std::shared_ptr<Page>& page) { page_ = page; }
 
-    // Typed letters join those before them until the word ends. While the whole message is being read, `add` and
-    // `remove_last` do nothing.
+    // Typed letters join those before them until the word ends. While the whole message is being read, `add`,
+    // `make_way_for` and `remove_last` do nothing.
     void add(const std::string& text, std::optional<Picture> picture, BarTokenType type,
              std::optional<Sound> sound = {});
-    // Makes way for the prediction that completes the last token.
+    // Makes way for the prediction that completes the last token: that goes, and with it the words before it that
+    // are how the prediction begins.
+    void make_way_for(const std::string& prediction);
     void remove_last();
     // Takes back a typed letter or a whole token, unless the bar is speaking.
     void backspace();

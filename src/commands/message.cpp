@@ -59,12 +59,12 @@ void CmdSay::act(Player& player, Cell& cell) const {
 
     // A copy, since a prediction cell's caption changes with the bar.
     const bool predicted = cell.content_kind() == ContentKind::TEXT_PREDICT;
-    const std::string message = !use_cell_text ? text() : predicted ? take_prediction(player, cell) : cell.text();
+    const std::string chosen = !use_cell_text ? text() : predicted ? take_prediction(player, cell) : cell.text();
+    const std::string message = on_one_line(chosen);
     if (!message.empty() || (use_sound && sound())) {
         if (predicted)
-            player.bar.remove_last();
-        player.bar.add(on_one_line(message), picture_for(cell), use_sound ? BarTokenType::AUDIO : BarTokenType::WORDS,
-                       sound);
+            player.bar.make_way_for(message);
+        player.bar.add(message, picture_for(cell), use_sound ? BarTokenType::AUDIO : BarTokenType::WORDS, sound);
     }
     if (const FixedText* fixed = cell.fixed_text())
         follow_grammar(player, *fixed);

@@ -23,6 +23,54 @@ std::vector<std::string> fold(const std::string& text, Alternates alternates) {
     return tokens;
 }
 
+// What folding drops from a word, apart from its accents, since "mi," folds as "mi" does.
+std::u32string marks(std::string_view word) {
+    std::u32string found;
+    for (const char* c = word.data(); c < word.data() + word.size(); c = g_utf8_next_char(c))
+        if (const gunichar each = g_utf8_get_char(c); !g_unichar_isalnum(each) && !g_unichar_ismark(each))
+            found += each == U'\u2019' || each == U'\u02BC' ? U'\'' : char32_t{each}; // Apostrophes all alike.
+    return found;
+}
+
+std::vector<std::string_view> blank_separated(std::string_view text) {
+    const auto blank_at = [](const char* c) { return g_unichar_isspace(g_utf8_get_char(c)); };
+    std::vector<std::string_view> words;
+    const char* const end = text.data() + text.size();
+    for (const char* c = text.data(); c < end;) {
+        while (c < end && blank_at(c))
+            c = g_utf8_next_char(c);
+        const char* const start = c;
+        while (c < end && !blank_at(c))
+            c = g_utf8_next_char(c);
+        if (c > start)
+            words.emplace_back(start, c - start);
+    }
+    return words;
+}
+
+// A token answers to its ASCII spelling too. What is being typed begins a token as a search finds it, while a whole
+// word may have been typed with the accents that the phrase lacks.
+bool answers(const std::string& typed, const std::string& token, bool begun) {
+    const auto spellings = fold(token, Alternates::WITH);
+    if (begun)
+        return std::ranges::any_of(spellings, [&](const std::string& each) { return each.starts_with(typed); });
+    return std::ranges::find_first_of(spellings, fold(typed, Alternates::WITH)) != spellings.end();
+}
+
+// The typed word is the phrase's word, or with `begun` what has been typed of it.
+bool is_word(std::string_view typed, std::string_view word, bool begun) {
+    const auto typed_tokens = fold(std::string(typed), Alternates::WITHOUT);
+    const auto tokens = fold(std::string(word), Alternates::WITHOUT);
+    const bool fits = begun ? typed_tokens.size() <= tokens.size() && marks(word).starts_with(marks(typed))
+                            : typed_tokens.size() == tokens.size() && marks(word) == marks(typed);
+    if (!fits)
+        return false;
+    for (std::size_t i = 0; i < typed_tokens.size(); ++i)
+        if (!answers(typed_tokens[i], tokens[i], begun && i + 1 == typed_tokens.size()))
+            return false;
+    return true;
+}
+
 } // namespace
 
 WordIndex::WordIndex(std::vector<std::string> words) : words_(std::move(words)) {
@@ -57,6 +105,19 @@ std::vector<std::uint32_t> WordIndex::starting_with(const std::string& prefix) c
     std::ranges::sort(places);
     places.erase(std::unique(places.begin(), places.end()), places.end());
     return places;
+}
+
+bool begins_phrase(std::string_view text, std::string_view phrase) {
+    const std::string typed = string_make_valid(text);
+    const std::string whole = string_make_valid(phrase);
+    const auto typed_words = blank_separated(typed);
+    const auto words = blank_separated(whole);
+    if (typed_words.empty() || typed_words.size() > words.size())
+        return false;
+    for (std::size_t i = 0; i < typed_words.size(); ++i)
+        if (!is_word(typed_words[i], words[i], i + 1 == typed_words.size()))
+            return false;
+    return true;
 }
 
 } // namespace koralu

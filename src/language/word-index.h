@@ -31,4 +31,9 @@ private:
     std::vector<Token> tokens_; // Sorted, so that those with one prefix stand together.
 };
 
+// Whether the text is how the phrase begins, as a search compares words: each of its words but the last is the
+// phrase's word in that place, whatever the case and with or without its accents, and its last word begins the one
+// in its place. Words are parted by blanks, and the punctuation in them counts: "no." is not the "no" of "no thanks".
+bool begins_phrase(std::string_view text, std::string_view phrase);
+
 } // namespace koralu

@@ -205,6 +205,46 @@ TEST_F(MessageBar, APredictionReplacesThePartialWordWhileItsLettersAreBeingRead)
     EXPECT_THAT(hear_out(), ElementsAre("w", "a", "water"));
 }
 
+TEST_F(MessageBar, APhraseTakesTheTypedWordsThatBeginItAndNoOthers) {
+    const struct {
+        const char* steps;
+        const char* phrase;
+        const char* text;
+    } cases[] = {
+        {"mi |disp", "mi dispiace", "mi dispiace"},
+        {"Ciao! |Mi |disp", "mi dispiace", "Ciao! mi dispiace"},
+        {"=mi| |disp", "mi dispiace", "mi dispiace"},
+        {"=ti voglio|b", "ti voglio bene", "ti voglio bene"},
+        {"ti |voglio |b", "ti voglio bene", "ti voglio bene"},
+        {"voglio |b", "ti voglio bene", "voglio ti voglio bene"},
+        {"no |no |n", "no no no", "no no no"},
+        {"mi,| |disp", "mi dispiace", "mi, mi dispiace"},
+        {"mi |~|disp", "mi dispiace", "mi mi dispiace"},
+    };
+    // The text has a blank for each typed one, and one more between two tokens.
+    const auto words_of = [](std::string text) {
+        while (text.find("  ") != std::string::npos)
+            text = string_replace(text, "  ", " ");
+        return text;
+    };
+    for (const auto& [steps, phrase, text] : cases) {
+        bar.clear();
+        enter(steps);
+        bar.make_way_for(phrase);
+        enter(std::string("=") + phrase);
+        EXPECT_EQ(words_of(bar.text()), text) << steps;
+    }
+
+    // A picture without words stays where it was.
+    bar.clear();
+    bar.add("", plain_picture(0xFF0000), WORDS);
+    const int picture_only = bar.images()->get_width();
+    enter("mi |disp");
+    bar.make_way_for("mi dispiace");
+    EXPECT_EQ(bar.text(), "");
+    EXPECT_EQ(bar.images()->get_width(), picture_only);
+}
+
 TEST_F(MessageBar, PredictsTheOpenWordAndOffersToAddANewOne) {
     load_words({"zqxab", "zqxac", "zqxb", "zqxdd"});
     const struct {

@@ -76,6 +76,31 @@ TEST_F(Message, PredictionsArePagedThroughAndCompleteTheWordAlsoDuringSpeech) {
     EXPECT_EQ(player.bar.text(), "see Ñqb");
 }
 
+TEST_F(Message, AChosenPhraseTakesTheWordsTypedOfItAndStandsOnce) {
+    wait_for_dictionary();
+    for (const char* phrase : {"mi dispiace", "до свидания"})
+        player.dictionary.add(phrase);
+    player.preferences.allow_add_to_dictionary = false;
+    put_live_cells("TextContentTextPredict", 2);
+
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"mi |disp", "mi dispiace"},
+        {"до |свид", "до свидания"},
+        {"disp", "mi dispiace"},
+        {"ti |disp", "ti  mi dispiace"},
+    };
+    for (const auto& [typed, text] : cases) {
+        run("CmdClearBar");
+        for (const std::string& letters : string_split(typed, '|'))
+            type(letters);
+        choose(top(0));
+        EXPECT_EQ(player.bar.text(), text) << typed;
+    }
+}
+
 TEST_F(Message, EachUserSeesOnlyTheirOwnWordsAndNotes) {
     const std::string first = player.users.active_user_name();
     ASSERT_EQ(player.users.create_user("Ana"), UserResult::DONE);

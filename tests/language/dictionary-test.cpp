@@ -52,6 +52,35 @@ TEST(WordIndex, FindsWhatAScanFindsInTheSameOrder) {
     }
 }
 
+TEST(WordIndex, TellsTheTypedBeginningOfAPhraseFromOtherWords) {
+    const struct {
+        const char* typed;
+        const char* phrase;
+        bool begins;
+    } cases[] = {
+        {"mi disp", "mi dispiace", true},
+        {"Mi  DISP", "mi\tdispiace", true},
+        {"до свид", "до свидания", true},
+        {"ДО свид", "до свидания", true},
+        {"ti disp", "mi dispiace", false},
+        {"disp", "mi dispiace", false},
+        {"mi dispiace", "mi dispiace", true},
+        {"mi dispiace tanto", "mi dispiace", false},
+        {"mi di disp", "mi dispiace", false},
+        {"perche n", "perché no", true},
+        {"perché n", "perche no", true},
+        {"perchè n", "perché no", true},
+        {"c'e u", "c’è un", true},
+        {"mi, disp", "mi dispiace", false},
+        {"no. gr", "no grazie", false},
+        {"l'am", "l'amico mio", true},
+        {"la m", "l'amico mio", false},
+        {"", "mi dispiace", false},
+    };
+    for (const auto& [typed, phrase, begins] : cases)
+        EXPECT_EQ(begins_phrase(typed, phrase), begins) << typed << " / " << phrase;
+}
+
 TEST(Dictionary, OffersTheUsersUsableLinesBeforeTheLanguages) {
     Dictionary dictionary;
     dictionary.load(I18nLang::EN, user_file("ana", "header\r\nwaffle\r\nyo\r\nél\r\n\r\nbad\xff\r\nwalrus"));
