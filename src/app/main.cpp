@@ -5,9 +5,11 @@
 #include "config/settings.h"
 #include "config/window-state.h"
 #include "dialogs/notices.h"
+#include "native/ending-signals.h"
 #include "native/ncrashreport.h"
 #include "native/nsingle.h"
 #include "player/devices.h"
+#include "player/gaze-control.h"
 #include "symbols/build-libraries.h"
 #include "text-content/register.h"
 
@@ -68,12 +70,23 @@ int communicate(int argc, char** argv) {
     single.received.connect(
         [&](const NSingle::Arguments& arguments) { koralu.hand_over(Launch::from_arguments(arguments)); });
 
+    const auto keep_window_state = [&] {
+        if (launch.edit && !player.state.save())
+            g_warning("Could not save the window's state");
+    };
     // From inside the main loop, so that a dialog of the start can end it too.
     Glib::signal_idle().connect_once([&] { koralu.start(launch); });
-    Gtk::Main::run();
-
-    if (launch.edit && !player.state.save())
-        g_warning("Could not save the window's state");
+    {
+        // Asked to end from outside, it does what its quit does without the question, since nobody may be there to
+        // answer it: it ends what it started and keeps the window's state. The board is neither saved nor tidied
+        // away, so its working copy stays as a crash leaves it.
+        const EndingSignals asked([&] {
+            player.gaze.stop();
+            keep_window_state();
+        });
+        Gtk::Main::run();
+    }
+    keep_window_state();
     return 0;
 }
 

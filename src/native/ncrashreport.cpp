@@ -1,6 +1,7 @@
 #include "native/ncrashreport.h"
 
 #include "native/descriptor.h"
+#include "native/ending-signals.h"
 
 #include <glib.h>
 
@@ -81,15 +82,7 @@ void start_notice() {
 [[noreturn]] void end_by(int signal) {
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
-    struct sigaction fatal = {};
-    fatal.sa_handler = SIG_DFL;
-    sigaction(signal, &fatal, nullptr);
-    sigset_t just_this;
-    sigemptyset(&just_this);
-    sigaddset(&just_this, signal);
-    pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
-    raise(signal);
-    _exit(128 + signal);
+    end_by_signal(signal);
 }
 
 // A report that hangs is given up, on whichever thread the alarm arrives.

@@ -33,9 +33,10 @@ public:
     // The monitor that the main window is on, for this tracker and those to come.
     void set_screen(const GazeScreen& screen);
 
-private:
+    // Ends gaze control. It returns once the tracker has ended whatever it ends, such as the server that it started.
     void stop();
 
+private:
     const Preferences& preferences_;
     const Settings& settings_;
     const Users& users_;

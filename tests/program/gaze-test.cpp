@@ -156,6 +156,53 @@ TEST_F(ByGaze, AServerLeftByAKilledRunIsEndedAtTheNextStart) {
     }
 }
 
+// Asked to end from outside (by `kill` or the end of the desktop session, by its terminal closing, or by Ctrl+C
+// there), the program ends its server with all that the server started, also one that heeds no polite signal and
+// would outlive its client, and also from inside a dialog. It leaves the board's working copy as a crash does.
+TEST_F(ByGaze, EndsItsServerWhenAskedToEndFromOutside) {
+    const SystemPath system_path;
+    const Path tracker = scratch("tracker");
+    server.start_through_python(tracker);
+    const Path working_copies = util_app_temp_filename().parent_path();
+    const std::string apple = board->page_list.home_page()->cell_at(0, APPLE_CELL)->picture()->id();
+    const struct {
+        int signal;
+        bool in_dialog;
+    } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}, {SIGTERM, true}};
+    for (const auto& [signal, in_dialog] : cases) {
+        SCOPED_TRACE(string_printf("%s%s", strsignal(signal), in_dialog ? " in a dialog" : ""));
+        remove_path(tracker / "python.pid");
+        const std::vector<Path> before = list_folder(working_copies);
+        play();
+        const pid_t group = pid_in(tracker / "python.pid");
+        ASSERT_TRUE(chooses(APPLE_CELL, APPLE));
+        if (in_dialog) {
+            const Rect in_state_window{screen_size().width - 16, screen_size().height - 106, 2, 2};
+            ASSERT_TRUE(wait_for_color(in_state_window, SEEN));
+            xdotool(
+                string_printf("mousemove %d %d click --repeat 2 --delay 50 1", in_state_window.x, in_state_window.y));
+            ASSERT_TRUE(program->shows_title("Gaze control"));
+        }
+        server.hang();
+        ASSERT_TRUE(run_until([&] { return !server.busy(); }));
+
+        program->send_signal(signal);
+        EXPECT_TRUE(program->ends_by(signal));
+        EXPECT_TRUE(run_until([&] { return !group_lives(group); }, 2s));
+        const auto kept = [&] {
+            for (const Path& process : list_folder(working_copies))
+                if (!std::ranges::count(before, process))
+                    for (const Path& copy : list_folder(process))
+                        if (file_exists(copy / apple))
+                            return true;
+            return false;
+        };
+        EXPECT_TRUE(kept());
+        program.reset();
+        xdotool("mousemove 0 0");
+    }
+}
+
 TEST_F(ByGaze, LeavesAnotherUsersServerAlone) {
     if (getuid() != 0)
         GTEST_SKIP() << "Only root can start a program as another user";

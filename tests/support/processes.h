@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+#include <sstream>
+
 namespace koralu::test {
 
 inline Path proc(pid_t id) {
@@ -21,6 +23,23 @@ inline bool lives(pid_t id) {
     const std::string stat = read_file(proc(id) / "stat").value_or("");
     const auto state = stat.rfind(')');
     return state != std::string::npos && stat.size() > state + 2 && stat[state + 2] != 'Z';
+}
+
+// Whether a process of this group runs still.
+inline bool group_lives(pid_t group) {
+    for (const Path& process : list_folder("/proc")) {
+        const pid_t id = std::atoi(process.filename().c_str());
+        if (id <= 0)
+            continue;
+        // The group is the fifth field, after the program's name, which may hold anything.
+        const std::string stat = read_file(proc(id) / "stat").value_or("");
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0, in_group = 0;
+        if (fields >> state >> parent >> in_group && in_group == group && lives(id))
+            return true;
+    }
+    return false;
 }
 
 // Waits for a process number that a program writes to a file.
