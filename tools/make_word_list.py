@@ -210,10 +210,33 @@ def counted_weights(debian, npm, language, everyday):
     else:
         # Russian has no subtitle counts: the sayings' first half stands in for them, the other half is held out.
         said = weights.counted(text_counts(halves(sayings(debian, language))[0], language))
-        glosses = weights.counted(text_counts(dictionary_glosses(debian), language))
+        gloss_counts = text_counts(dictionary_glosses(debian), language)
+        glosses = weights.counted(gloss_counts)
         written = Counter({word: (1 - GLOSSES) * written[word] + GLOSSES * glosses[word]
                            for word in written.keys() | glosses.keys()})
+        # The dictionary writes ё wherever it is said.
+        yo_text = Counter()
+        for word, count in gloss_counts.items():
+            yo_text[word.lower()] += count
+        said, written = (with_yo(shares, yo_text) for shares in (said, written))
     return weights, said, written
+
+
+# Where a text that writes ё has a word with е in its place at least this part as often as with ё, and at least
+# twice, the two are words of their own ("все" and "всё", "небо" and "нёбо").
+OWN_WORD = 0.1
+
+
+def with_yo(shares, yo_text):
+    """Gives the share of a word written with е for ё to its spelling with ё ("еще" to "ещё"), so that one word takes
+    one place, unless the counts of a text that writes ё show that the spelling with е is a word of its own."""
+    shares = Counter(shares)
+    for word in [word for word in shares if "ё" in word]:
+        plain = word.replace("ё", "е")
+        own_word = yo_text[plain] >= 2 and yo_text[plain] >= OWN_WORD * yo_text[word]
+        if plain in shares and not own_word:
+            shares[word] += shares.pop(plain)
+    return shares
 
 
 # Catalan borrows the counts of neighbours whose translator's data may be passed on under the GPL, version 3 or

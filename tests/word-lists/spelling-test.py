@@ -1,5 +1,6 @@
 """Each list offers words as its language spells them: the Galician list as today's norm does, the Portuguese one as
-Portugal does, and none the accents that subtitles drop or the English words and names of films."""
+Portugal does, and none the accents that subtitles drop, the English words and names of films, or a Russian word twice
+for its ё."""
 
 import re
 import subprocess
@@ -32,15 +33,17 @@ LEFT_OUT = {
     "pt": [("ônibus", "autocarro"), ("contato", "contacto"), ("bebê", "bebé"), ("prêmio", "prémio"),
            ("câmera", "câmara"), ("conosco", None), ("cadê", None)],
     "ca": [("choose", None), ("string", None), ("Writer", None), ("Impress", None)],
+    "ru": [("еще", "ещё")],
 }
 
 # Subtitles' English words and names of films, which no Romance list offers in lower case.
 ENGLISH = ["the", "you", "hey", "john", "harry", "michael"]
 
 # Words that a judge must not take from a list: a Spanish verb with its pronouns joined, which the Spanish dictionary
-# holds only for some verbs.
+# holds only for some verbs, and Russian words that differ only in е and ё.
 KEPT = {
     "es": ["vámonos", "ponme", "hagámoslo", "mátame"],
+    "ru": ["все", "всё", "чем", "чём"],
 }
 
 # The spelling dictionary of each language that judges its list, and the words of its list that it looks at.
