@@ -391,7 +391,7 @@ def galician_words(debian):
         return accepted(debian, "gl", [word for word in lines(Path(f"{parts}words")) if word.islower()])
 
 
-# The spelling dictionary of the office suite that judges each language's list, as a spelling checker judges a text:
+# The spelling dictionary that judges each language's list, as a spelling checker judges a text:
 # the list keeps only the words that it takes, and our own. None of its words goes into a list (docs/language.md says
 # why that matters).
 JUDGES = {"gl": "gl_ES", "it": "it_IT", "es": "es_ES", "fr": "fr", "pt": "pt_PT", "ca": "ca"}
@@ -425,7 +425,8 @@ def accepted(debian, language, words):
             forms = set().union(*verbs.values())
             taken = forms - rejected_by(dictionary, forms)
             rejected = {word for word in rejected if not verbs[word] & taken}
-    return [word for word in words if not rejected.intersection(word.split())]
+    # A checker that breaks words at their hyphens names the part that it rejects.
+    return [word for word in words if not rejected.intersection(word.split() + re.split(r"[ -]", word))]
 
 
 def rejected_by(dictionary, words):
