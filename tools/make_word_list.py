@@ -87,6 +87,14 @@ def everyday_words(path):
     return [word.replace("_", " ") for line in lines(path) if not line.startswith("#") for word in line.split()]
 
 
+def own_words(everyday):
+    """The words, in lower case, that we wrote for a language: its everyday words and what our tables say in it."""
+    language = everyday.stem
+    said = (word for table in sorted(everyday.parent.glob(f"??-{language}.txt"))
+            for ways in own_table(table).values() for way in ways for word in way)
+    return {word.lower() for word in itertools.chain(everyday_words(everyday), said)}
+
+
 class Weights:
     """Shares of the words said or written, by word in lower case, and the spellings seen of each."""
 
@@ -202,10 +210,33 @@ def counted_weights(debian, npm, language, everyday):
     else:
         # Russian has no subtitle counts: the sayings' first half stands in for them, the other half is held out.
         said = weights.counted(text_counts(halves(sayings(debian, language))[0], language))
-        glosses = weights.counted(text_counts(dictionary_glosses(debian), language))
+        gloss_counts = text_counts(dictionary_glosses(debian), language)
+        glosses = weights.counted(gloss_counts)
         written = Counter({word: (1 - GLOSSES) * written[word] + GLOSSES * glosses[word]
                            for word in written.keys() | glosses.keys()})
+        # The dictionary writes ё wherever it is said.
+        yo_text = Counter()
+        for word, count in gloss_counts.items():
+            yo_text[word.lower()] += count
+        said, written = (with_yo(shares, yo_text) for shares in (said, written))
     return weights, said, written
+
+
+# Where a text that writes ё has a word with е in its place at least this part as often as with ё, and at least
+# twice, the two are words of their own ("все" and "всё", "небо" and "нёбо").
+OWN_WORD = 0.1
+
+
+def with_yo(shares, yo_text):
+    """Gives the share of a word written with е for ё to its spelling with ё ("еще" to "ещё"), so that one word takes
+    one place, unless the counts of a text that writes ё show that the spelling with е is a word of its own."""
+    shares = Counter(shares)
+    for word in [word for word in shares if "ё" in word]:
+        plain = word.replace("ё", "е")
+        own_word = yo_text[plain] >= 2 and yo_text[plain] >= OWN_WORD * yo_text[word]
+        if plain in shares and not own_word:
+            shares[word] += shares.pop(plain)
+    return shares
 
 
 # Catalan borrows the counts of neighbours whose translator's data may be passed on under the GPL, version 3 or
@@ -357,27 +388,76 @@ def galician_words(debian):
                        check=True, capture_output=True)
         subprocess.run(["dawg2wordlist", f"{parts}lstm-unicharset", f"{parts}lstm-word-dawg", f"{parts}words"],
                        check=True, capture_output=True)
-        return galician_norm(debian, [word for word in lines(Path(f"{parts}words")) if word.islower()])
+        return accepted(debian, "gl", [word for word in lines(Path(f"{parts}words")) if word.islower()])
 
 
-def galician_norm(debian, words):
-    """The words that the Galician spelling dictionary of the office suite takes, each whole: a word of several
-    words only if it takes each of them. It follows the norm of today, so the spellings that the norm has given up
-    fail it: "augua" for auga, the article joined by a hyphen ("co-a", "un-ha", "ve-lo" for coa, unha, velo).
+# The spelling dictionary that judges each language's list, as a spelling checker judges a text:
+# the list keeps only the words that it takes, and our own. None of its words goes into a list (docs/language.md says
+# why that matters).
+JUDGES = {"gl": "gl_ES", "it": "it_IT", "es": "es_ES", "fr": "fr", "pt": "pt_PT", "ca": "ca"}
 
-    The spell checker breaks a word at its hyphens and would take "co-a" for "co" and "a": this copy of the
-    dictionary's rules breaks no word. The dictionary only judges: none of its words goes into a list, which holds
-    the words of its other sources alone (docs/language.md says why that matters)."""
-    rules = (debian / "hunspell/gl_ES.aff").read_text(encoding="utf-8")
-    whole = re.sub(r"^BREAK .*\n", "", rules, flags=re.MULTILINE)
+# The languages whose dictionary must hold a word with a hyphen whole. The spell checker breaks a word at its hyphens,
+# and would take the Galician "co-a", an article joined as the norm no longer joins it, for "co" and "a".
+WHOLE = {"gl"}
+
+
+def accepted(debian, language, words):
+    """The words that the language's spelling dictionary takes, each whole: a word of several words only if it takes
+    each of them. The Galician one follows the norm of today, so the spellings that the norm has given up fail it:
+    "augua" for auga, the article joined by a hyphen ("co-a", "un-ha", "ve-lo" for coa, unha, velo). The others leave
+    out the accents that subtitles drop ("perche" for perché), the other variant of a language (the Brazilian "ônibus"
+    against the European Portuguese that the interface speaks), and English words and names in lower case ("the",
+    "john")."""
+    dictionary = debian / "hunspell" / JUDGES[language]
     with tempfile.TemporaryDirectory() as folder:
-        checker = Path(folder) / "gl"
-        checker.with_suffix(".aff").write_text(f"BREAK 0\n{whole}", encoding="utf-8")
-        checker.with_suffix(".dic").write_bytes((debian / "hunspell/gl_ES.dic").read_bytes())
-        rejected = subprocess.run(["hunspell", "-d", checker, "-i", "UTF-8", "-l"], input="\n".join(words),
-                                  check=True, capture_output=True, text=True, encoding="utf-8").stdout
-    rejected = set(rejected.splitlines())
-    return [word for word in words if not rejected.intersection(word.split())]
+        if language in WHOLE:
+            # This copy of the dictionary's rules breaks no word.
+            rules = dictionary.with_suffix(".aff").read_text(encoding="utf-8")
+            whole = re.sub(r"^BREAK .*\n", "", rules, flags=re.MULTILINE)
+            checker = Path(folder) / language
+            checker.with_suffix(".aff").write_text(f"BREAK 0\n{whole}", encoding="utf-8")
+            checker.with_suffix(".dic").write_bytes(dictionary.with_suffix(".dic").read_bytes())
+            dictionary = checker
+        rejected = rejected_by(dictionary, words)
+        if language == "es":
+            # A verb with its pronouns joined is taken where the verb is.
+            verbs = {word: spanish_verbs(word) for word in rejected}
+            forms = set().union(*verbs.values())
+            taken = forms - rejected_by(dictionary, forms)
+            rejected = {word for word in rejected if not verbs[word] & taken}
+    # A checker that breaks words at their hyphens names the part that it rejects.
+    return [word for word in words if not rejected.intersection(word.split() + re.split(r"[ -]", word))]
+
+
+def rejected_by(dictionary, words):
+    """The words that the spell checker rejects."""
+    rejected = subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", "-l"], input="\n".join(words),
+                              check=True, capture_output=True, text=True, encoding="utf-8").stdout
+    return set(rejected.splitlines())
+
+
+# Spanish joins one or two pronouns to an infinitive, a gerund or a command ("ponme", "hablarlo", "vámonos",
+# "hagámoslo"), writing the accent that the stress then needs; the dictionary holds such words only for some verbs.
+SPANISH_PRONOUNS = re.compile(r"(?:me|te|se|nos|os|lo|la|le|los|las|les){1,2}")
+SPANISH_UNSTRESSED = str.maketrans("áéíóú", "aeiou")
+# The commands of one syllable, which take the pronouns without an accent.
+SPANISH_SHORT_COMMANDS = {"di", "haz", "ve", "pon", "sal", "sé", "ten", "ven"}
+
+
+def spanish_verbs(word):
+    """The verb forms that a Spanish word may be with its pronouns taken off: an infinitive or a gerund, a command of
+    one syllable, or any form whose accent the pronouns added. The first person plural drops its s before "nos"."""
+    verbs = set()
+    for cut in range(2, len(word) - 1):
+        stem, pronouns = word[:cut], word[cut:]
+        if not SPANISH_PRONOUNS.fullmatch(pronouns):
+            continue
+        plain = stem.translate(SPANISH_UNSTRESSED)
+        forms = [plain, plain + "s"] if pronouns.startswith("nos") and stem.endswith("mo") else [plain]
+        for form in forms:
+            if form.endswith(("ar", "er", "ir", "ndo")) or stem in SPANISH_SHORT_COMMANDS or plain != stem:
+                verbs.add(form)
+    return verbs
 
 
 def basque_words(debian):
@@ -386,9 +466,6 @@ def basque_words(debian):
 
 
 SPELLING = {"ca": catalan_words, "gl": galician_words, "eu": basque_words}
-
-# The languages whose lists hold only what a dictionary of their norm takes.
-NORM = {"gl": galician_norm}
 
 
 def spelling_words(debian, language, weights):
@@ -458,10 +535,12 @@ def main():
     # The prediction skips words of two bytes or fewer: completing them would save nothing.
     for word in (word for word in ranked + fill if len(word.encode()) > 2):
         words.setdefault(word, spelled.get(word) or weights.spelling(word))
-    if language in NORM:
-        # Judged as they will be shown, since the norm may spell a word with a capital.
-        kept = set(NORM[language](args.packages / "usr/share", list(words.values())))
-        words = {word: spelling for word, spelling in words.items() if spelling in kept}
+    if language in JUDGES:
+        # Judged as they will be shown, since the dictionary may spell a word with a capital. Our own words stay.
+        ours = own_words(args.everyday)
+        kept = set(accepted(args.packages / "usr/share", language,
+                            [spelling for word, spelling in words.items() if word not in ours]))
+        words = {word: spelling for word, spelling in words.items() if word in ours or spelling in kept}
     words = dict(itertools.islice(words.items(), MOST_WORDS))
     args.output.parent.mkdir(parents=True, exist_ok=True)
     args.output.write_text("\n".join([f"[{language}]", *words.values(), ""]), encoding="utf-8")

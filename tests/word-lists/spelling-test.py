@@ -1,11 +1,14 @@
-"""The Galician list offers words as today's norm spells them, and leaves out those that only an older spelling has."""
+"""Each list offers words as its language spells them: the Galician list as today's norm does, the Portuguese one as
+Portugal does, and none the accents that subtitles drop, the English words and names of films, or a Russian word twice
+for its ё."""
 
 import re
+import subprocess
 import sys
 import unittest
 from pathlib import Path
 
-LISTS = Path(sys.argv[1])
+LISTS, PACKAGES = Path(sys.argv[1]), Path(sys.argv[2])
 
 # Each old spelling with the word that the norm writes in its place.
 GALICIAN = [
@@ -21,10 +24,41 @@ GALICIAN = [
 # The article or a pronoun joined by a hyphen, as older spellings wrote "co-a", "n-a", "i-a" and "ve-lo".
 JOINED = re.compile(r"(?:^|-)(?:[oa]s?|l[oa]s?|n[oa]s?|h[ao]s?|i)(?:-|$)")
 
+# Words that a list left out, each with the word that the language writes in its place, where the list offers one.
+LEFT_OUT = {
+    "it": [("perche", "perché"), ("piu", "più"), ("gia", "già"), ("puo", "può"), ("cioe", "cioè"),
+           ("citta", "città")],
+    "es": [("aqui", "aquí"), ("asi", "así"), ("tí", None)],
+    "fr": [("plait", "plaît"), ("ecoute", "écoute"), ("coeur", "cœur")],
+    "pt": [("ônibus", "autocarro"), ("contato", "contacto"), ("bebê", "bebé"), ("prêmio", "prémio"),
+           ("câmera", "câmara"), ("conosco", None), ("cadê", None)],
+    "ca": [("choose", None), ("string", None), ("Writer", None), ("Impress", None)],
+    "ru": [("еще", "ещё")],
+}
+
+# Subtitles' English words and names of films, which no Romance list offers in lower case.
+ENGLISH = ["the", "you", "hey", "john", "harry", "michael"]
+
+# Words that a judge must not take from a list: a Spanish verb with its pronouns joined, which the Spanish dictionary
+# holds only for some verbs, and Russian words that differ only in е and ё.
+KEPT = {
+    "es": ["vámonos", "ponme", "hagámoslo", "mátame"],
+    "ru": ["все", "всё", "чем", "чём"],
+}
+
+# The spelling dictionary of each language that judges its list, and the words of its list that it looks at.
+JUDGES = {"it": "it_IT", "es": "es_ES", "fr": "fr", "pt": "pt_PT", "ca": "ca"}
+FIRST = 2_000
+MOST_REJECTED = 10
+
+
+def words(code):
+    return (LISTS / code).read_text(encoding="utf-8").splitlines()[1:]
+
 
 class Galician(unittest.TestCase):
     def setUp(self):
-        self.words = (LISTS / "gl").read_text(encoding="utf-8").splitlines()[1:]
+        self.words = words("gl")
 
     def test_old_spellings_are_left_out_and_the_current_ones_kept(self):
         words = set(self.words)
@@ -35,6 +69,37 @@ class Galician(unittest.TestCase):
 
     def test_no_word_joins_an_article_or_a_pronoun_by_a_hyphen(self):
         self.assertEqual([word for word in self.words if "-" in word and JOINED.search(word)], [])
+
+
+class Misspellings(unittest.TestCase):
+    def test_misspellings_are_left_out_and_the_right_words_kept(self):
+        for code, cases in LEFT_OUT.items():
+            listed = set(words(code))
+            for wrong, right in cases:
+                with self.subTest(f"{code} {wrong}"):
+                    self.assertNotIn(wrong, listed)
+                    if right:
+                        self.assertIn(right, listed)
+
+    def test_no_romance_list_offers_english_in_lower_case(self):
+        for code in JUDGES:
+            with self.subTest(code):
+                self.assertEqual(sorted(set(ENGLISH) & set(words(code))), [])
+
+    def test_words_that_the_judges_could_miss_are_kept(self):
+        for code, kept in KEPT.items():
+            with self.subTest(code):
+                self.assertEqual(sorted(set(kept) - set(words(code))), [])
+
+    def test_the_spelling_dictionaries_take_nearly_all_of_the_first_words(self):
+        # Our own everyday words stay, though a dictionary may lack a few of them.
+        for code, dictionary in JUDGES.items():
+            first = [word for word in words(code) if " " not in word][:FIRST]
+            rejected = subprocess.run(
+                ["hunspell", "-d", PACKAGES / "usr/share/hunspell" / dictionary, "-i", "UTF-8", "-l"],
+                input="\n".join(first), check=True, capture_output=True, text=True, encoding="utf-8").stdout.split()
+            with self.subTest(code):
+                self.assertLessEqual(len(rejected), MOST_REJECTED, rejected)
 
 
 if __name__ == "__main__":
