@@ -284,5 +284,15 @@ TEST(Manual, NamesTheExampleOfEveryLanguage) {
         EXPECT_NE(html.find(std::string("<code>") + example.file + "</code>"), std::string::npos) << example.file;
 }
 
+// The README's command opens a board in play mode, full screen, and the carer must know the way out, as the manual
+// gives it.
+TEST(Readme, SaysHowToLeaveThePlayModeThatItsCommandOpens) {
+    const std::string readme = read_file(source_file("../README.md")).value();
+    const std::string manual = read_file(util_data_filename("manual/index.html")).value();
+    ASSERT_NE(readme.find("--play`"), std::string::npos);
+    EXPECT_NE(readme.find("Esc or F5 leaves play mode"), std::string::npos);
+    EXPECT_NE(manual.find("To leave play mode, press <kbd>Esc</kbd> or <kbd>F5</kbd>"), std::string::npos);
+}
+
 } // namespace
 } // namespace koralu::test
