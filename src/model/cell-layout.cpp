@@ -87,6 +87,31 @@ double largest_fitting_size(Font font, const std::function<bool(const Canvas&)>&
     return fitting;
 }
 
+// The box around a line's ink, in the cell's coordinates.
+struct InkBox {
+    double x, y, width, height;
+};
+
+// Whether the canvas's path holds the whole box: every shape of a cell is convex but the folder, whose tab leaves a
+// notch, so points along the edges are tried, a few pixels apart.
+bool is_inside(const Canvas& cr, const InkBox& ink) {
+    constexpr double STEP = 2;
+    const auto holds_edge = [&](Point from, Point to) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / STEP)));
+        for (int step = 0; step <= steps; ++step) {
+            const double along = 1.0 * step / steps;
+            if (!cr->in_fill(from.x + along * (to.x - from.x), from.y + along * (to.y - from.y)))
+                return false;
+        }
+        return true;
+    };
+    const Point top_left{ink.x, ink.y}, top_right{ink.x + ink.width, ink.y}, bottom_left{ink.x, ink.y + ink.height},
+        bottom_right{ink.x + ink.width, ink.y + ink.height};
+    return holds_edge(top_left, top_right) && holds_edge(bottom_left, bottom_right) &&
+           holds_edge(top_left, bottom_left) && holds_edge(top_right, bottom_right);
+}
+
 } // namespace
 
 CellLayout::CellLayout(const Cell& cell, Size size, double scale, int text_height)
@@ -276,15 +301,15 @@ void CellLayout::draw_wrapped_caption(const Canvas& cr, const Color& box, const 
     ui_label_draw_multi_line_text(cr, caption_, top_left, wrap);
 }
 
-void CellLayout::draw_caption(const Canvas& cr, const Color& box, const Color& ink, bool text_at_bottom) const {
+std::vector<CellLayout::PlacedLine> CellLayout::place_caption(const Canvas& cr, bool text_at_bottom) const {
     const UtilAnchor anchor = style_->text_pos;
     const double inset = text_margin() + outline();
-    std::vector<Cairo::TextExtents> texts;
+    std::vector<PlacedLine> placed;
     for (const std::string& line : lines_)
-        texts.push_back(text_extents(cr, line));
+        placed.push_back({line, {}, text_extents(cr, line)});
     // From the first baseline to the last.
     const double spacing = font_extents(cr).height, below = spacing * (lines_.size() - 1);
-    const Cairo::TextExtents &first = texts.front(), &last = texts.back();
+    const Cairo::TextExtents &first = placed.front().extents, &last = placed.back().extents;
 
     const double top =
         inner_top_ +
@@ -292,26 +317,48 @@ void CellLayout::draw_caption(const Canvas& cr, const Color& box, const Color& i
          : util_anchor_is_top(anchor)
              ? inner_top_ + first.height + inset
              : (inner_height_ - (below + last.y_bearing + last.height - first.y_bearing)) / 2 - first.y_bearing);
-    const auto origin = [&](std::size_t line) {
-        const Cairo::TextExtents& text = texts[line];
+    for (std::size_t line = 0; line < placed.size(); ++line) {
+        const Cairo::TextExtents& text = placed[line].extents;
         const double x = util_anchor_is_left(anchor)     ? inset
                          : util_anchor_is_center(anchor) ? (size_.width - text.width) / 2
                                                          : size_.width - text.width - inset;
-        return Point{x, top + spacing * line};
-    };
+        placed[line].origin = {x, top + spacing * line};
+    }
+    return placed;
+}
+
+void CellLayout::draw_caption(const Canvas& cr, const Color& box, const Color& ink, bool text_at_bottom) const {
+    const std::vector<PlacedLine> lines = place_caption(cr, text_at_bottom);
     if (!box.is_transparent()) {
         const double padding = text_padding();
         box.set_on(cr);
-        for (std::size_t line = 0; line < lines_.size(); ++line) {
-            const auto [x, y] = origin(line);
-            util_draw_round_rect(cr, x - 2 * padding, y - texts[line].height - padding, texts[line].width + 4 * padding,
-                                 texts[line].height + 2 * padding, 1.5 * padding);
-        }
+        for (const auto& [text, origin, extents] : lines)
+            util_draw_round_rect(cr, origin.x - 2 * padding, origin.y - extents.height - padding,
+                                 extents.width + 4 * padding, extents.height + 2 * padding, 1.5 * padding);
         cr->fill();
     }
     ink.set_on(cr);
-    for (std::size_t line = 0; line < lines_.size(); ++line)
-        show_text_at(cr, origin(line), lines_[line]);
+    for (const auto& [text, origin, extents] : lines)
+        show_text_at(cr, origin, text);
+}
+
+bool CellLayout::shows_caption_whole(bool text_at_bottom) const {
+    if (caption_.empty())
+        return true;
+    const Canvas cr = Cairo::Context::create(make_image({1, 1}));
+    font_.set_on(cr);
+    std::vector<InkBox> inks;
+    if (style_->text_pos() == UtilAnchor::TOP_LEFT_MULTI_LINE) {
+        const double inset = outline() + style_->text_border * scale_;
+        const TextBlock block = multi_line_text_extent(cr, caption_, {size_.width - 2 * inset});
+        inks.push_back({inset, inner_top_ + inset, block.width, block.height});
+    } else {
+        for (const auto& [text, origin, extents] : place_caption(cr, text_at_bottom))
+            inks.push_back({origin.x + extents.x_bearing, origin.y + extents.y_bearing, extents.width, extents.height});
+    }
+    // What the outline leaves of the shape, where `draw` shows the caption.
+    draw_shape(cr, -2 * outline());
+    return std::ranges::all_of(inks, [&](const InkBox& ink) { return is_inside(cr, ink); });
 }
 
 void CellLayout::draw_shadow_shape(const Canvas& cr, double line_width) const {

@@ -28,6 +28,9 @@ public:
     Size size() const { return size_; }
 
     void draw(const Canvas& cr, double alpha = 1, bool text_at_bottom = false) const;
+    // Whether `draw` puts all of the caption's ink inside the cell's outline, where none of it is cut off. A fixed
+    // text keeps the carer's size, so a long one can run past the cell's edges.
+    bool shows_caption_whole(bool text_at_bottom = false) const;
     // Makes the cell's shape the path, grown by half of `line_width` on every side.
     void draw_shape(const Canvas& cr, double line_width) const;
     // Paints, with the canvas's source, the silhouette from which its shadow is blurred.
@@ -49,6 +52,13 @@ private:
     void draw_picture(const Canvas& cr, double alpha, bool text_at_bottom) const;
     void draw_wrapped_caption(const Canvas& cr, const Color& box, const Color& ink) const;
     void draw_caption(const Canvas& cr, const Color& box, const Color& ink, bool text_at_bottom) const;
+    // The lines of a caption that is not wrapped, each with the left end of its baseline, in the canvas's font.
+    struct PlacedLine {
+        std::string text;
+        Point origin;
+        Cairo::TextExtents extents;
+    };
+    std::vector<PlacedLine> place_caption(const Canvas& cr, bool text_at_bottom) const;
 
     double outline() const { return style_range::OUTLINE_THICKNESS.hold(style_->outline_thickness()) * scale_; }
     double text_margin() const { return style_->text_margin * scale_; }

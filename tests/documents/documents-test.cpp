@@ -5,13 +5,16 @@
 #include "commands/jump.h"
 #include "commands/message.h"
 #include "commands/register.h"
+#include "config/preference-values.h"
 #include "config/settings.h"
 #include "model/board.h"
+#include "model/cell-layout.h"
 #include "support/run-tests.h"
 #include "symbols/library-format.h"
 #include "text-content/register.h"
 #include "update/service-config.h"
 #include "update/web-pages.h"
+#include "view/page-layout.h"
 
 #include <glibmm/convert.h>
 #include <glibmm/spawn.h>
@@ -44,15 +47,41 @@ std::string folded(const std::string& text) {
     return Glib::ustring(text).casefold();
 }
 
-// The words of the language: the names of the symbol library's pictures and the texts of the program's catalogue.
-std::set<std::string> words_of(I18nLang lang) {
+KeyFile library_metadata() {
     using namespace library_format;
-    std::set<std::string> words;
     const std::string bytes = read_file(util_resource_filename("symbols/koralu") / METADATA).value();
     const auto archive = ZipReader::open(bytes).value();
-    const auto file = KeyFile::parse(archive.read(*archive.find(METADATA)).value()).value();
+    return KeyFile::parse(archive.read(*archive.find(METADATA)).value()).value();
+}
+
+// Outside English, the library calls a picture that shows English text by its English name and the language's word
+// for English, "school building (inglés)": a name, but no word of the language.
+bool shows_english_text(const KeyFile& file, const std::string& group, I18nLang lang) {
+    using library_format::key_in;
+    const std::string name = file.get_string(group, key_in(lang, "name"));
+    return lang != I18nLang::EN && name.starts_with(file.get_string(group, key_in(I18nLang::EN, "name")) + " (") &&
+           name.ends_with(")");
+}
+
+// The ids of the library's pictures that show English text, for a reader of the language.
+std::set<std::string> english_text_pictures(I18nLang lang) {
+    const KeyFile file = library_metadata();
+    std::set<std::string> ids;
+    for (const std::string& group : file.groups())
+        if (shows_english_text(file, group, lang))
+            ids.insert(file.get_string(group, "id"));
+    return ids;
+}
+
+// The words of the language: the names and synonyms of the symbol library's pictures, but for the English names of
+// those that show English text, and the texts of the program's catalogue.
+std::set<std::string> words_of(I18nLang lang) {
+    using library_format::key_in;
+    std::set<std::string> words;
+    const KeyFile file = library_metadata();
     for (const std::string& group : file.groups()) {
-        words.insert(folded(file.get_string(group, key_in(lang, "name"))));
+        if (!shows_english_text(file, group, lang))
+            words.insert(folded(file.get_string(group, key_in(lang, "name"))));
         for (const std::string& synonym : file.get_string_list(group, key_in(lang, "synonyms")))
             words.insert(folded(synonym));
     }
@@ -161,6 +190,27 @@ TEST_F(ExampleBoard, EveryLanguagesSpeaksItAndTypesItsLetters) {
     EXPECT_TRUE(std::ranges::any_of(cells, [](const auto& cell) { return cell->text() == "l·l"; }));
 }
 
+// In play mode the page fills the screen, which is as wide for its height as the page that the board's sizes are given
+// for: each caption is measured there as the painter lays it out.
+TEST_F(ExampleBoard, EveryCaptionShowsWholeInPlayModeAndNoPictureShowsAnotherLanguagesText) {
+    in_every_language([](const Example& example, Board& board) {
+        const std::set<std::string> english = english_text_pictures(example.lang);
+        const Size screen{board.ref_width(), board.ref_width() * 9 / 16};
+        for (const auto& page : board.page_list.pages()) {
+            const PageLayout layout(*page, screen, board.ref_width(), PreferenceValues{}.comm_mode);
+            for (const auto& cell : page->cells()) {
+                if (cell->disabled)
+                    continue;
+                const CellLayout drawn(*cell, layout.box(cell->area).size(), layout.scale);
+                EXPECT_TRUE(drawn.shows_caption_whole()) << page->name() << ": " << cell->text();
+                if (cell->picture()) {
+                    EXPECT_FALSE(english.contains(cell->picture()->id())) << page->name() << ": " << cell->text();
+                }
+            }
+        }
+    });
+}
+
 TEST_F(ExampleBoard, PicturesAreTheLibrarysOwnAndTravelInTheBoard) {
     Board board;
     ASSERT_EQ(board.load_from_file(util_data_filename("example.koralu")), BoardResult::OK);
@@ -232,6 +282,16 @@ TEST(Manual, NamesTheExampleOfEveryLanguage) {
     const std::string html = read_file(util_data_filename("manual/index.html")).value();
     for (const Example& example : EXAMPLES)
         EXPECT_NE(html.find(std::string("<code>") + example.file + "</code>"), std::string::npos) << example.file;
+}
+
+// The README's command opens a board in play mode, full screen, and the carer must know the way out, as the manual
+// gives it.
+TEST(Readme, SaysHowToLeaveThePlayModeThatItsCommandOpens) {
+    const std::string readme = read_file(source_file("../README.md")).value();
+    const std::string manual = read_file(util_data_filename("manual/index.html")).value();
+    ASSERT_NE(readme.find("--play`"), std::string::npos);
+    EXPECT_NE(readme.find("Esc or F5 leaves play mode"), std::string::npos);
+    EXPECT_NE(manual.find("To leave play mode, press <kbd>Esc</kbd> or <kbd>F5</kbd>"), std::string::npos);
 }
 
 } // namespace

@@ -86,6 +86,14 @@ struct CellDrawing : testing::Test {
         return right == 0 ? Rect{} : Rect{left, top, right - left, bottom - top};
     }
 
+    static int count_of(const Image& image, const std::string& color) {
+        int pixels = 0;
+        for (int y = 0; y < image->get_height(); ++y)
+            for (int x = 0; x < image->get_width(); ++x)
+                pixels += pixel_at(image, x, y) == color;
+        return pixels;
+    }
+
     // The bands of rows in which that colour shows, one for each line of text without ascenders or descenders.
     static int lines_of(const Image& image, const std::string& color) {
         int bands = 0;
@@ -192,6 +200,52 @@ TEST_F(CellDrawing, ALiveTextWiderThanItsCellIsDrawnSmallerAndWhole) {
     cell.text_content = Registry<TextContent>::create("TextContentTextPredict");
     cell.text = "for";
     EXPECT_EQ(plainly_changed(fixed, draw(size)), 0) << "a word that fits keeps the carer's size";
+}
+
+// A fixed text keeps the carer's size, so the layout tells where it runs past the cell: beyond its sides, into a
+// rounded corner, or below its last line.
+TEST_F(CellDrawing, TellsWhetherTheCaptionShowsWhole) {
+    style.text_font_size = 50;
+    cell.set_fixed_text("HHHH");
+    style.shape = CellStyleShape::RECT;
+    const Image wide = draw({400, 200});
+    const Rect ink = extent_of(wide, "0000FFFF");
+    // Room for the ink, a little more than it needs, since antialiased edges stray beyond what is drawn in full.
+    const int fits = ink.width + 2 * style.outline_thickness + 12;
+    const struct {
+        CellStyleShape shape;
+        UtilAnchor anchor;
+        int width;
+        bool whole;
+    } cases[] = {
+        {CellStyleShape::RECT, UtilAnchor::MIDDLE_CENTER, fits, true},
+        {CellStyleShape::RECT, UtilAnchor::BOTTOM_CENTER, fits, true},
+        {CellStyleShape::RECT, UtilAnchor::MIDDLE_CENTER, fits - 10, false},
+        {CellStyleShape::ROUND_RECT, UtilAnchor::MIDDLE_CENTER, fits, true},
+        {CellStyleShape::ROUND_RECT, UtilAnchor::BOTTOM_CENTER, fits, false},
+        {CellStyleShape::ROUND_RECT, UtilAnchor::TOP_CENTER, fits, false},
+        {CellStyleShape::ROUND_RECT, UtilAnchor::BOTTOM_CENTER, fits + 160, true},
+        {CellStyleShape::CIRCLE, UtilAnchor::BOTTOM_CENTER, fits, false},
+    };
+    style.roundness = 1;
+    for (const auto& [shape, anchor, width, whole] : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << width << ", shape " << enum_code(shape) << ", anchor "
+                                        << static_cast<int>(anchor));
+        style.shape = shape;
+        style.text_pos = anchor;
+        const Size size{width, 300};
+        EXPECT_EQ(CellLayout(cell, size, 1).shows_caption_whole(), whole);
+        // As drawn, a caption that shows whole has all the ink that it has in a wide cell.
+        EXPECT_EQ(count_of(draw(size), "0000FFFF") == count_of(wide, "0000FFFF"), whole);
+    }
+
+    style.shape = CellStyleShape::RECT;
+    style.text_pos = UtilAnchor::TOP_LEFT_MULTI_LINE;
+    cell.set_fixed_text("a\nc\ne\nm\nn\no");
+    EXPECT_FALSE(CellLayout(cell, {150, 320}, 1).shows_caption_whole()) << "its last lines run below the cell";
+    EXPECT_TRUE(CellLayout(cell, {150, 640}, 1).shows_caption_whole());
+    cell.set_fixed_text("");
+    EXPECT_TRUE(CellLayout(cell, {1, 1}, 1).shows_caption_whole());
 }
 
 TEST_F(CellDrawing, APredictionOfSeveralWordsTakesTwoLinesBeforeItIsDrawnSmaller) {
