@@ -1,4 +1,6 @@
-// Turning pages and following the gaze in a full-screen view, up to the moment when the display has the pixels.
+// Turning pages and following the gaze in a full-screen view, up to the moment when the display has the pixels, and
+// laying out and drawing a cell whose note runs long.
+#include "model/cell-layout.h"
 #include "support/fake-classes.h"
 #include "support/main-loop.h"
 #include "support/pictogram.h"
@@ -28,6 +30,38 @@ std::unique_ptr<Board> make_board() {
 void decode_and_scale(const Page& page) {
     for (const Page::CellPtr& cell : page.cells())
         fit_pixbuf(load_pixbuf(cell->picture()->media().file), {80, 80});
+}
+
+// Words of one to ten letters, as many as asked.
+std::string words(int count) {
+    std::mt19937 random;
+    std::string text;
+    for (int word = 0; word < count; ++word) {
+        text += word == 0 ? "" : " ";
+        for (auto letters = 1 + random() % 10; letters > 0; --letters)
+            text += static_cast<char>('a' + random() % 26);
+    }
+    return text;
+}
+
+// A repaint lays the cell out again before it draws it.
+double note_seconds(int n_words, UtilAnchor position) {
+    const auto board = test::make_board();
+    Cell& cell = test::fill_cell(*board->page_list.home_page(), 0, 0, "");
+    cell.text_content = Registry<TextContent>::create("TextContentNotes");
+    cell.text = words(n_words);
+    cell.style()->text_pos = position;
+    const Size size{240, 180};
+    const Canvas cr = Cairo::Context::create(make_image(size));
+    return median_seconds([&] { CellLayout::allocate(cell, size, 1).draw(cr); });
+}
+
+void long_notes() {
+    const double one_line = note_seconds(5000, UtilAnchor::BOTTOM_CENTER);
+    report_ratio("note of 5,000 words on one line / of 500", one_line, note_seconds(500, UtilAnchor::BOTTOM_CENTER),
+                 15);
+    report_ratio("note of 5,000 words on one line / wrapped", one_line,
+                 note_seconds(5000, UtilAnchor::TOP_LEFT_MULTI_LINE), 1);
 }
 
 void run() {
@@ -78,4 +112,5 @@ void run() {
 int main(int argc, char** argv) {
     const Gtk::Main gtk(argc, argv);
     koralu::bench::run();
+    koralu::bench::long_notes();
 }

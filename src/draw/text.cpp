@@ -82,6 +82,32 @@ std::vector<WrapWord> wrap_words(const std::string& text) {
     return words;
 }
 
+std::vector<std::string> in_two_lines(const std::string& text, const Advance& advance) {
+    std::vector<std::string> words;
+    for (WrapWord& word : wrap_words(text))
+        if (!word.text.empty())
+            words.push_back(std::move(word.text));
+    if (words.size() < 2)
+        return {};
+    std::vector<double> widths(words.size());
+    std::ranges::transform(words, widths.begin(), advance);
+    const double gap = advance(" ");
+    // The second line's width at each break, from the last one back.
+    std::vector<double> second(words.size());
+    second.back() = widths.back();
+    for (std::size_t cut = words.size() - 1; cut-- > 1;)
+        second[cut] = widths[cut] + gap + second[cut + 1];
+
+    std::size_t best = 1;
+    double first = 0, narrowest = INFINITY;
+    for (std::size_t cut = 1; cut < words.size(); ++cut) {
+        first = cut == 1 ? widths[0] : first + gap + widths[cut - 1];
+        if (const double wider = std::max(first, second[cut]); wider < narrowest)
+            narrowest = wider, best = cut;
+    }
+    return {string_join(std::span(words).first(best), " "), string_join(std::span(words).subspan(best), " ")};
+}
+
 TextBlock multi_line_text_extent(const Canvas& cr, const std::string& text, const TextWrap& wrap) {
     const std::vector<Line> lines = break_lines(cr, text, wrap);
     double width = 0;

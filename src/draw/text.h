@@ -4,6 +4,7 @@
 #include "draw/canvas.h"
 #include "draw/geometry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ struct WrapWord {
     bool begins_line = false;
 };
 std::vector<WrapWord> wrap_words(const std::string& text);
+
+// The width of a text on one line, as the pen advances over it.
+using Advance = std::function<double(const std::string&)>;
+
+// A text of several words as two lines, broken where the wider of them is the narrowest, so that they can be drawn
+// the largest; nothing for a single word. A line is as wide as its words and the spaces between them, so each word is
+// measured once, and a space once, however many breaks are weighed.
+std::vector<std::string> in_two_lines(const std::string& text, const Advance& advance);
 
 // The room that wrapped text takes: its widest line, with the ink that strays beyond the pen, and the height from the
 // top to the lowest descent of its last line.

@@ -48,25 +48,6 @@ bool lines_fit(const Canvas& cr, std::span<const std::string> lines, double widt
            std::ranges::all_of(lines, [&](const std::string& line) { return width_of_ink(cr, line) < width; });
 }
 
-// A caption of several words as two lines, broken where the wider of them is the narrowest, so that they can be
-// drawn the largest. Nothing for a single word.
-std::vector<std::string> in_two_lines(const Font& font, const std::string& caption) {
-    std::vector<std::string> words;
-    for (const WrapWord& word : wrap_words(caption))
-        if (!word.text.empty())
-            words.push_back(word.text);
-    std::vector<std::string> best;
-    double narrowest = INFINITY;
-    for (std::size_t cut = 1; cut < words.size(); ++cut) {
-        std::vector<std::string> lines{string_join(std::span(words).first(cut), " "),
-                                       string_join(std::span(words).subspan(cut), " ")};
-        const double wider = std::max(font.extents(lines[0]).x_advance, font.extents(lines[1]).x_advance);
-        if (wider < narrowest)
-            narrowest = wider, best = std::move(lines);
-    }
-    return best;
-}
-
 // `font`'s size when `fits` holds at it, else the largest smaller size at which it does, to a thousandth. Hinting
 // makes widths grow a little unevenly with the size, so each size is measured rather than worked out.
 double largest_fitting_size(Font font, const std::function<bool(const Canvas&)>& fits) {
@@ -173,7 +154,10 @@ void CellLayout::fit_caption(double largest) {
     font_.size = size_for(lines_);
     if (font_.size == largest || !room.may_take_two_lines)
         return;
-    std::vector<std::string> two = in_two_lines(font, caption_);
+    const Canvas cr = Cairo::Context::create(make_image({1, 1}));
+    font.set_on(cr);
+    std::vector<std::string> two =
+        in_two_lines(caption_, [&](const std::string& text) { return text_extents(cr, text).x_advance; });
     if (const double size = two.empty() ? 0 : size_for(two); size > font_.size) {
         font_.size = size;
         lines_ = std::move(two);

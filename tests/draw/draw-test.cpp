@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "draw/blur.h"
 #include "draw/fonts.h"
 #include "draw/images.h"
@@ -132,6 +133,61 @@ TEST(Text, ABreakOrAControlCharacterDrawsAsASpaceOnOneLineAndBreaksAWrappedOne) 
                                                  {"tab\tbed", false, "tab bed"},
                                                  {"two\r\nlines", true, "two\nlines"}})
         EXPECT_TRUE(drawn(text, wrapped) == drawn(same_as, wrapped)) << text;
+}
+
+// Every break measured whole, as its lines would be drawn: slow, but plainly right.
+std::vector<std::string> two_lines_measured_whole(const std::string& text, const Advance& advance) {
+    std::vector<std::string> words;
+    for (const WrapWord& word : wrap_words(text))
+        if (!word.text.empty())
+            words.push_back(word.text);
+    std::vector<std::string> best;
+    double narrowest = INFINITY;
+    for (std::size_t cut = 1; cut < words.size(); ++cut) {
+        std::vector<std::string> lines{string_join(std::span(words).first(cut), " "),
+                                       string_join(std::span(words).subspan(cut), " ")};
+        if (const double wider = std::max(advance(lines[0]), advance(lines[1])); wider < narrowest)
+            narrowest = wider, best = std::move(lines);
+    }
+    return best;
+}
+
+TEST(Text, TwoLinesBreakWhereTheWiderIsTheNarrowestAsIfEachBreakWereMeasuredWhole) {
+    const auto length = [](const std::string& text) { return static_cast<double>(text.size()); };
+    EXPECT_EQ(in_two_lines(" a  bb\nccc dddd ", length), (std::vector<std::string>{"a bb", "ccc dddd"}))
+        << "the first of two that are as narrow";
+    EXPECT_EQ(in_two_lines("  one\n", length), std::vector<std::string>{});
+
+    std::vector<std::string> texts{
+        "ti voglio bene", "mi dispiace tanto davvero", "до свидания мой друг",   "a b a",
+        "W iii W",        "tab\tbed and\rmore",        "\xFF broken \xC3 bytes", "jalapeño y café"};
+    std::mt19937 random;
+    std::string words;
+    for (int word = 0; word < 300; ++word)
+        words += std::string(1 + random() % 12, static_cast<char>('a' + random() % 26)) + " ";
+    texts.push_back(words);
+    for (const auto& [family, style] : {std::pair{"Roboto", "Regular"}, {"Dosis", "Bold"}, {"Open Sans", "Italic"}})
+        for (const double size : {7.3, 20.0, 33.337, 61.0}) {
+            const Canvas cr = Cairo::Context::create(make_image({1, 1}));
+            Font{fonts_get_face(family, style), size}.set_on(cr);
+            const auto advance = [&](const std::string& text) { return text_extents(cr, text).x_advance; };
+            for (const std::string& text : texts)
+                EXPECT_EQ(in_two_lines(text, advance), two_lines_measured_whole(text, advance))
+                    << text.substr(0, 40) << " in " << family << " at " << size;
+        }
+}
+
+TEST(Text, TwoLinesMeasureEachWordOnceHoweverManyBreaksAreWeighed) {
+    std::string text;
+    for (int word = 0; word < 2000; ++word)
+        text += "word" + std::to_string(word) + " ";
+    std::size_t measured = 0;
+    const auto lines = in_two_lines(text, [&](const std::string& piece) {
+        measured += piece.size();
+        return static_cast<double>(piece.size());
+    });
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_LE(measured, text.size()) << "bytes measured";
 }
 
 TEST(Text, OriginsLandOnWholeDevicePixelsAtAnyScale) {

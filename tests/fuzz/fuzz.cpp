@@ -1,7 +1,8 @@
 // Feeds every reader of outside files and messages with seeded changes of small inputs of our own, under the
 // sanitizers, and now and then with one that repeats a piece up to the longest input that the reader takes. A fault
 // aborts, and so does an input that takes too long, or much more than four times as long as a quarter of it; the
-// input is left in the working folder as crash-<reader>, and nothing else is.
+// input is left in the working folder as crash-<reader>, and nothing else is. A reader may have such inputs of its
+// own, which every run of it reads first.
 //
 //   koralu-fuzz <reader>|all [count] [seed]
 //   koralu-fuzz replay <reader> <file>
@@ -208,6 +209,9 @@ struct Reader {
     bool (*read)(const std::string& bytes);
     // The longest text that it takes, or LONGEST_UNBOUNDED.
     std::size_t largest = LONGEST_UNBOUNDED;
+    // Inputs that repeat a piece, read at the start of every run as a grown input is: each of a kind that a reader
+    // has been slower than linear over.
+    std::vector<Repeated> (*grown_cases)() = nullptr;
 };
 
 std::string raw(Mutator&, const std::string& text) {
@@ -478,6 +482,15 @@ std::vector<std::string> sources_seeds() {
             "3picture;en;es;fr;it;notes;ru\r\ncat;cat,puss;gato;chat;gatto;x;\xd0\x9a\xd0\x9e\xd0\xa2\r\n"};
 }
 
+// Elements left open, each within the one before, so that every text of the word type lies deeper than the last.
+std::vector<Repeated> sources_grown_cases() {
+    return {{.head = R"(1<all><symbol id="1" filePath="verbs" fileName="run"><wordType>)",
+             .piece = "<b>x",
+             .tail = "",
+             .count = 7300,
+             .largest = LONGEST_UNBOUNDED}};
+}
+
 bool read_sources(const std::string& bytes) {
     if (bytes.empty())
         return false;
@@ -616,7 +629,7 @@ const Reader READERS[] = {
     {"settings", settings_seeds, raw, read_settings},
     {"users", users_seeds, raw, read_users},
     {"symbols", symbols_seeds, wrap_symbols, read_symbols},
-    {"sources", sources_seeds, raw, read_sources},
+    {"sources", sources_seeds, raw, read_sources, LONGEST_UNBOUNDED, sources_grown_cases},
     {"tracker", tracker_seeds, raw, read_tracker},
     {"service", service_seeds, raw, read_service, Transfer::LONGEST_REPLY},
 };
@@ -677,6 +690,14 @@ void run(const Reader& reader, std::size_t count, std::uint64_t seed) {
         mutator.learn_words(text);
     const std::size_t n_seeds = pool.size();
     std::size_t accepted = 0, grown = 0, longest = 0;
+    if (reader.grown_cases) {
+        Mutator wrapping(seed); // Its own, so that the seed still gives the same inputs after the cases.
+        for (const Repeated& repeated : reader.grown_cases()) {
+            Mutator same = wrapping;
+            read_grown(reader, reader.wrap(same, repeated.with(repeated.count / 4)),
+                       reader.wrap(wrapping, repeated.with(repeated.count)));
+        }
+    }
     for (std::size_t n = 0; n < count; ++n) {
         const std::string& parent = pool[mutator.below(pool.size())];
         std::string text = mutator.mutate(parent, pool[mutator.below(pool.size())], reader.largest);

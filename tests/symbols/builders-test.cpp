@@ -1,5 +1,6 @@
 #include "base/key-file.h"
 #include "base/scramble.h"
+#include "base/text.h"
 #include "base/zip.h"
 #include "support/symbol-fixture.h"
 #include "symbols/build-libraries.h"
@@ -10,6 +11,7 @@ namespace koralu::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Builders : public testing::Test {
 protected:
@@ -137,6 +139,40 @@ TEST_F(Builders, SymbolStixCatalogue) {
                                    {"S1", "synonyms_en", ""},
                                    {"S2", "word_type", "other"}});
     EXPECT_EQ(stored_image("symbolstix", "2"), "hop");
+}
+
+TEST_F(Builders, SymbolStixTellsEachUnknownWordTypeOnceAndNoneOfABrokenCatalogue) {
+    put_images("symbolstix", {"a"});
+    // An element may lie within another of its name, and a text after an element's end is not that element's.
+    std::string xml = "<all><symbol id='0' fileName='a'><names><names><en-US>inner</en-US></names>"
+                      "<en-US>outer</en-US></names><wordType>noun</wordType>after</symbol>";
+    std::vector<std::string> word_types{"noun", "noun", "Nuon", "Noun"};
+    for (int i = 0; i < 10; ++i)
+        word_types.push_back("t" + std::to_string(i));
+    for (std::size_t i = 0; i < word_types.size(); ++i)
+        xml += string_printf("<symbol id='%zu' fileName='a'><wordType>%s</wordType></symbol>", i + 1,
+                             word_types[i].c_str());
+    put_file(scratch("symbolstix/symbolstix.xml"), xml + "</all>");
+    EXPECT_EQ(build(), 0);
+    EXPECT_THAT(console, HasSubstr("library...\nUnknown word type: 'Nuon'\nUnknown word type: 'noun' (3 times)\n"
+                                   "Unknown word type: 't0'\nUnknown word type: 't1'\nUnknown word type: 't2'\n"
+                                   "Unknown word type: 't3'\nUnknown word type: 't4'\nUnknown word type: 't5'\n"
+                                   "Unknown word type: 't6'\nUnknown word type: 't7'\n"
+                                   "... and 2 more unknown word types\n"));
+    EXPECT_THAT(console, HasSubstr("Done. 15 symbols.\n"));
+    expect_metadata("symbolstix",
+                    {{"S0", "name_en", "outer"}, {"S0", "word_type", "other"}, {"S4", "word_type", "noun"}});
+
+    // Word types left open, each within the one before.
+    util_empty_dir(scratch(), true);
+    put_images("symbolstix", {"a"});
+    xml = "<all><symbol id='1' fileName='a'>";
+    for (int i = 0; i < 3000; ++i)
+        xml += "<wordType>x";
+    put_file(scratch("symbolstix/symbolstix.xml"), xml);
+    EXPECT_NE(build(), 0);
+    EXPECT_THAT(console, HasSubstr("symbolstix:101"));
+    EXPECT_THAT(console, Not(HasSubstr("Unknown word type")));
 }
 
 TEST_F(Builders, ABrokenSourceFailsItsLibraryAloneAndLeavesNothing) {
