@@ -134,7 +134,7 @@ std::string BoardBoardFile::stand_in_name() {
 // The keys that name a resource are looked at only when one is renamed or lost, which is seldom: a picture's key has
 // its "_id" beside it, and a sound's its "_src_filename".
 void BoardBoardFile::rename_or_leave_out(const std::map<std::string, std::string>& renamed,
-                                         const std::set<std::string>& gone) {
+                                         const std::map<std::string, Path>& gone) {
     for (const std::string& group : key_file.groups())
         for (const std::string& key : key_file.keys(group)) {
             std::string name = key_file.get_string(group, key);
@@ -145,10 +145,10 @@ void BoardBoardFile::rename_or_leave_out(const std::map<std::string, std::string
                 key_file.set_string(group, key, found->second);
                 if (picture)
                     key_file.set_string(group, key + "_id", found->second);
-            } else if (gone.contains(name)) {
+            } else if (const auto lost = gone.find(name); lost != gone.end()) {
                 for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
                     key_file.remove_key(group, key + suffix);
-                lost_.push_back({{group, key}, std::move(name), picture ? MediaKind::PICTURE : MediaKind::SOUND});
+                lost_.push_back({{group, key}, lost->second, picture ? MediaKind::PICTURE : MediaKind::SOUND});
             }
         }
 }
@@ -182,7 +182,7 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
     std::vector<std::pair<std::string, std::string>> stored;
     std::set<std::string> names_stored;
     std::map<std::string, std::string> renamed;
-    std::set<std::string> gone;
+    std::map<std::string, Path> gone;
     std::uint64_t resource_bytes = 0;
     for (const auto& [name, resource] : resources_) {
         const MediaFile& media = resource.media;
@@ -195,7 +195,7 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
                 (void)media.folder->store(media.id, *bytes);
         }
         if (!bytes) {
-            gone.insert(name);
+            gone.emplace(name, media.file);
             continue;
         }
         std::string stored_name = stand_ins_.contains(name) ? content_id(*bytes) : name;

@@ -56,7 +56,8 @@ private:
 // A picture or sound that was to be saved but could not be found, and the place that named it.
 struct LostResource {
     FieldPlace at;
-    std::string name;
+    // The working copy that had gone, which says what was lost whatever name the save gave it.
+    Path file;
     MediaKind kind;
 };
 
@@ -100,7 +101,8 @@ private:
     bool is_own(const MediaFile& media) const;
     // A name under which nothing else can be stored, for a picture or sound whose bytes are not known yet.
     std::string stand_in_name();
-    void rename_or_leave_out(const std::map<std::string, std::string>& renamed, const std::set<std::string>& gone);
+    void rename_or_leave_out(const std::map<std::string, std::string>& renamed,
+                             const std::map<std::string, Path>& gone);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
     std::map<std::string, Resource> resources_;   // By their names in the archive.

@@ -340,6 +340,49 @@ TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
     }
 }
 
+// However a save names what it cannot find, each loss is told at the first save that makes it; and again after a save
+// in between held the picture once more.
+TEST_F(BoardFile, EachLossIsToldAtTheSaveThatMakesIt) {
+    ZipWriter zip;
+    zip.add_file("board", "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                          "[Page1]\nname=Theirs\nn_rows=1\nn_cols=2\nn_cells=2\n"
+                          "[Page1Cell1]\nrow=0\ncol=0\npicture=drawing\n[Page1Cell2]\nrow=0\ncol=1\npicture=photo\n");
+    zip.add_file("res/drawing", read_file(plain_picture(0x0000FF).media().file).value());
+    zip.add_file("res/photo", read_file(plain_picture(0xFF0000).media().file).value());
+    ASSERT_TRUE(util_set_file_contents(scratch("theirs.koralu"), scramble_board(zip.to_bytes().value())));
+    Board theirs;
+    ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
+    // Pictures of pages imported from it, whose names are no content ids.
+    const auto imported_and_gone = [&](int col) {
+        auto picture = theirs.page_list.home_page()->cell_at(0, col)->picture();
+        EXPECT_TRUE(picture && remove_path(picture->media().file));
+        return picture;
+    };
+    const auto save = [&] {
+        EXPECT_EQ(board->save_to_file(file), BoardResult::OK);
+        return board->lost_media();
+    };
+    Cell& tea = fill_cell(page, 0, 0, "tea");
+    Cell& cup = fill_cell(page, 0, 1, "cup");
+
+    tea.picture = imported_and_gone(0);
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+    tea.picture = plain_picture(0x00FF00);
+    cup.picture = imported_and_gone(1);
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 1}, "cup")});
+    EXPECT_EQ(save(), std::vector<LostMedium>{});
+
+    const auto gone_from_everywhere = [&] {
+        ASSERT_TRUE(remove_path(tea.picture()->media().file) && remove_path(file));
+    };
+    gone_from_everywhere();
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+    tea.picture = plain_picture(0x00FF00);
+    EXPECT_EQ(save(), std::vector<LostMedium>{});
+    gone_from_everywhere();
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+}
+
 // Library ids are unique only within a library, so the installation is asked last.
 TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromThisBoardBeforeTheInstallationAndNeverFromAnotherBoard) {
     const auto own_picture = read_file(util_data_filename("symbols/answers.png"));
