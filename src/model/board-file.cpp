@@ -26,8 +26,9 @@ bool is_content_id(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> MissingMedia::find(const MediaFile& media, MediaKind kind, bool own) {
-    if (auto bytes = in_earlier(media.id, own))
+std::optional<std::string> MissingMedia::find(const std::string& name, const MediaFile& media, MediaKind kind,
+                                              bool own) {
+    if (auto bytes = in_earlier(name, own))
         return bytes;
     if (kind != MediaKind::PICTURE)
         return std::nullopt;
@@ -97,12 +98,17 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
 
 std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind) {
     // A name that is no content id says nothing of what another board's picture or sound is, so that one is stored
-    // under the content id of its bytes, once they are known.
+    // under the content id of its bytes, once they are known. Once stored, it is known by that id even when its file
+    // has gone.
     if (!is_own(media) && !is_content_id(media.id)) {
         const auto [known, added] = names_of_others_.try_emplace(media.file);
         if (added) {
-            const auto bytes = read_file(media.file);
-            known->second = bytes ? content_id(*bytes) : stand_in_name();
+            if (const auto bytes = read_file(media.file))
+                known->second = content_id(*bytes);
+            else if (const auto saved = others_saved_as.find(media.file); saved != others_saved_as.end())
+                known->second = saved->second;
+            else
+                known->second = stand_in_name();
         }
         resources_.try_emplace(known->second, media, kind);
         return known->second;
@@ -188,7 +194,8 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
         const MediaFile& media = resource.media;
         auto bytes = read_file(media.file);
         if (!bytes && missing) {
-            bytes = missing->find(media, resource.kind, is_own(media));
+            // A stand-in names nothing outside this save, so what it stands in for is looked for by its id.
+            bytes = missing->find(stand_ins_.contains(name) ? media.id : name, media, resource.kind, is_own(media));
             // For the page on show, and for the next save. The id keeps naming the picture, as it does a picture
             // that was made smaller than its image.
             if (bytes && media.folder && media.file == media.folder->file(media.id))
@@ -208,6 +215,11 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
     }
     if (!renamed.empty() || !gone.empty())
         rename_or_leave_out(renamed, gone);
+    for (const auto& [file, name] : names_of_others_)
+        if (!gone.contains(name)) {
+            const auto found = renamed.find(name);
+            others_saved_as.insert_or_assign(file, found != renamed.end() ? found->second : name);
+        }
 
     std::string text = key_file.to_data();
     if (text.size() > LARGEST_KEY_FILE)

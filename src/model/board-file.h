@@ -34,12 +34,12 @@ public:
     };
     explicit MissingMedia(std::vector<Earlier> earlier = {}) : earlier_(std::move(earlier)) {}
 
-    // In turn: a resource of the same name in an earlier file, whose bytes must be those of its content id unless
-    // the file is ours and so is the picture or sound (`own`: of the board's own folder, not of a board that pages
-    // were imported from); the picture as it is still on show, made a PNG; and, for a name that is no content id, a
-    // library symbol or one of the program's own pictures from the installation, which is asked last since library
-    // ids are unique only within a library.
-    std::optional<std::string> find(const MediaFile& media, MediaKind kind, bool own);
+    // In turn: a resource of `name` in an earlier file, whose bytes must be those of its content id unless the file
+    // is ours and so is the picture or sound (`own`: of the board's own folder, not of a board that pages were
+    // imported from); the picture as it is still on show, made a PNG; and, for an id that is no content id, a library
+    // symbol or one of the program's own pictures from the installation, which is asked last since library ids are
+    // unique only within a library.
+    std::optional<std::string> find(const std::string& name, const MediaFile& media, MediaKind kind, bool own);
 
 private:
     std::optional<std::string> in_earlier(const std::string& name, bool own);
@@ -71,6 +71,10 @@ public:
     // share a name with one of its own without being the same; they are stored under names of their own. Null when
     // every folder is as good as another.
     std::shared_ptr<MediaFolder> own_folder;
+    // Of other folders' pictures and sounds whose names are no content ids: the content ids under which saves stored
+    // them, by their files, so that one whose file has gone since is still known by them. Saving adds those that it
+    // stores.
+    std::map<Path, std::string> others_saved_as;
 
     // Nothing is written for no picture or no sound.
     void add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture);

@@ -21,6 +21,7 @@ BoardResult Board::save_to_file(const Path& file) {
     BoardBoardFile contents;
     contents.filename = absolute_path(file);
     contents.own_folder = media_folder;
+    contents.others_saved_as = others_saved_as_;
     contents.key_file.set_int("Board", "ref_width", ref_width_);
     page_list.save_to_file(contents, [this](int done, int total) { progress.emit(0.6f * done / total); });
     style->save_to_file(contents.key_file);
@@ -52,6 +53,7 @@ BoardResult Board::save_to_file(const Path& file) {
     case WriteResult::WRITTEN:
         // Only now has the user been told of what the file lacks.
         lost_media_ = where_lost(contents.lost());
+        others_saved_as_ = std::move(contents.others_saved_as);
         return now_lives_in(contents.filename, file_stamp(contents.filename));
     case WriteResult::CANNOT_REPLACE: return BoardResult::CANNOT_REPLACE;
     default: return BoardResult::IO_ERROR;

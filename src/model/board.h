@@ -71,7 +71,8 @@ private:
     std::optional<FileStamp> stamp_;
     std::vector<LostMedium> lost_media_;
     int save_error_ = 0;
-    std::set<Path> named_lost_; // The working copies that the last save that wrote its file left out.
+    std::set<Path> named_lost_;                   // The working copies that the last save that wrote its file left out.
+    std::map<Path, std::string> others_saved_as_; // See `BoardBoardFile::others_saved_as`.
     int ref_width_ = 1680;
     std::jthread freeing_keys_;
 };

@@ -316,9 +316,11 @@ TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
         SCOPED_TRACE(col);
         Board theirs;
         ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
-        ASSERT_EQ(load(board_with(0xFF0000, 1, col)), BoardResult::OK);
-        loaded->page_list.home_page()->cell_at(0, col)->picture =
-            theirs.page_list.home_page()->cell_at(0, 0)->picture();
+        const auto import = [&] {
+            ASSERT_EQ(load(board_with(0xFF0000, 1, col)), BoardResult::OK);
+            loaded->page_list.home_page()->cell_at(0, col)->picture =
+                theirs.page_list.home_page()->cell_at(0, 0)->picture();
+        };
         const auto saved_color = [&](int at) {
             Board saved;
             EXPECT_EQ(saved.load_from_file(file), BoardResult::OK);
@@ -326,9 +328,16 @@ TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
             return picture ? pixel_at(picture->scale({4, 4}).image, 1, 1) : "none";
         };
 
+        import();
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FF0000FFFF");
+        // From then on, the board's file holds it under an id of its own.
+        ASSERT_TRUE(remove_path(theirs.media_folder->file("drawing")));
         ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
         EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FF0000FFFF");
 
+        // Before, only its working copy did.
+        import();
         ASSERT_TRUE(remove_path(theirs.media_folder->file("drawing")));
         ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
         EXPECT_EQ(loaded->lost_media(), std::vector{lost_picture("Home", GridArea{0, col}, "theirs")});
@@ -381,6 +390,43 @@ TEST_F(BoardFile, EachLossIsToldAtTheSaveThatMakesIt) {
     EXPECT_EQ(save(), std::vector<LostMedium>{});
     gone_from_everywhere();
     EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+}
+
+// Whether it was on show or not, the board's file holds it whole, and so does its working copy again.
+TEST_F(BoardFile, AnImportedPictureOrSoundThatASaveWroteComesBackWholeFromTheBoardsFile) {
+    ZipWriter zip;
+    zip.add_file("board", "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                          "[Page1]\nname=Theirs\nn_rows=1\nn_cols=1\nn_cells=1\n"
+                          "[Page1Cell1]\nrow=0\ncol=0\npicture=drawing\nn_commands=1\n"
+                          "[Page1Cell1Command1]\ncommand=CmdSay\nsound=hello\n");
+    zip.add_file("res/drawing", read_file(plain_picture(0x0000FF, {40, 40}).media().file).value());
+    zip.add_file("res/hello", "RIFF");
+    ASSERT_TRUE(util_set_file_contents(scratch("theirs.koralu"), scramble_board(zip.to_bytes().value())));
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        Board theirs;
+        ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
+        const Cell& their_cell = *theirs.page_list.home_page()->cell_at(0, 0);
+        const auto ours = make_board();
+        Cell& cell = fill_cell(*ours->page_list.home_page(), 0, 0, "drawing");
+        cell.picture = their_cell.picture();
+        auto& say = dynamic_cast<FakeSay&>(*cell.commands()[0]);
+        say.sound = dynamic_cast<const FakeSay&>(*their_cell.commands()[0]).sound();
+        if (shown) {
+            ASSERT_TRUE(cell.picture()->scale({10, 10}).image);
+        }
+        ASSERT_EQ(ours->save_to_file(file), BoardResult::OK);
+
+        ASSERT_TRUE(remove_path(cell.picture()->media().file) && remove_path(say.sound()->file()));
+        ASSERT_EQ(ours->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(ours->lost_media(), std::vector<LostMedium>{});
+        EXPECT_EQ(cell.picture()->source_size(), (Size{40, 40}));
+        ASSERT_EQ(reload(), BoardResult::OK);
+        const Cell& saved = *loaded->page_list.home_page()->cell_at(0, 0);
+        EXPECT_EQ(saved.picture() ? saved.picture()->source_size() : Size{}, (Size{40, 40}));
+        const auto& sound = dynamic_cast<const FakeSay&>(*saved.commands()[0]).sound();
+        EXPECT_EQ(sound ? read_file(sound->file()) : std::nullopt, "RIFF");
+    }
 }
 
 // Library ids are unique only within a library, so the installation is asked last.
