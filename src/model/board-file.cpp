@@ -26,16 +26,20 @@ bool is_content_id(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> MissingMedia::find(const std::string& name, const MediaFile& media, MediaKind kind,
-                                              bool own) {
+std::optional<MissingMedia::Found> MissingMedia::find(const std::string& name, const MediaFile& media, MediaKind kind,
+                                                      bool own) {
     if (auto bytes = in_earlier(name, own))
-        return bytes;
+        return Found{std::move(*bytes)};
     if (kind != MediaKind::PICTURE)
         return std::nullopt;
     if (const Image kept = kept_scaling_of(media.file))
         if (auto png = encode_png(pixbuf_from_image(kept)))
-            return png;
-    return is_content_id(media.id) ? std::nullopt : Picture::installed_bytes(media.id);
+            return Found{std::move(*png), true};
+    if (is_content_id(media.id))
+        return std::nullopt;
+    if (auto bytes = Picture::installed_bytes(media.id))
+        return Found{std::move(*bytes)};
+    return std::nullopt;
 }
 
 std::optional<std::string> MissingMedia::in_earlier(const std::string& name, bool own) {
@@ -97,6 +101,16 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
 }
 
 std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind) {
+    // A picture made again from a scaling is not the picture that its id names, so it never takes that name from the
+    // one that is: it is stored under the content id of what the save finds for it.
+    if (media.folder && media.file == media.folder->file(media.id) && media.folder->is_made_again(media.id)) {
+        const auto [known, added] = names_made_again_.try_emplace(media.file);
+        if (added) {
+            known->second = stand_in_name();
+            resources_.try_emplace(known->second, media, kind, true);
+        }
+        return known->second;
+    }
     // A name that is no content id says nothing of what another board's picture or sound is, so that one is stored
     // under the content id of its bytes, once they are known. Once stored, it is known by that id even when its file
     // has gone.
@@ -135,6 +149,31 @@ std::string BoardBoardFile::stand_in_name() {
             stand_ins_.insert(name);
             return name;
         }
+}
+
+std::optional<MissingMedia::Found> BoardBoardFile::fetch(const std::string& name, const Resource& resource,
+                                                         MissingMedia* missing) {
+    const MediaFile& media = resource.media;
+    std::optional<MissingMedia::Found> found;
+    // A picture made again from a scaling comes back whole where an earlier file holds what its id names.
+    if (resource.made_again && missing)
+        if (auto bytes = missing->in_earlier(media.id, is_own(media)))
+            found = MissingMedia::Found{std::move(*bytes)};
+    if (!found) {
+        if (auto bytes = read_file(media.file))
+            return MissingMedia::Found{std::move(*bytes), resource.made_again};
+        // A stand-in names nothing outside this save, so what it stands in for is looked for by its id.
+        if (missing)
+            found = missing->find(stand_ins_.contains(name) ? media.id : name, media, resource.kind, is_own(media));
+        if (!found)
+            return std::nullopt;
+    }
+    // For the page on show, and for the next save. The id keeps naming the picture, as it does a picture that was
+    // made smaller than its image.
+    if (media.folder && media.file == media.folder->file(media.id))
+        (void)(found->from_scaling ? media.folder->store_made_again(media.id, found->bytes)
+                                   : media.folder->store(media.id, found->bytes));
+    return found;
 }
 
 // The keys that name a resource are looked at only when one is renamed or lost, which is seldom: a picture's key has
@@ -191,26 +230,18 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
     std::map<std::string, Path> gone;
     std::uint64_t resource_bytes = 0;
     for (const auto& [name, resource] : resources_) {
-        const MediaFile& media = resource.media;
-        auto bytes = read_file(media.file);
-        if (!bytes && missing) {
-            // A stand-in names nothing outside this save, so what it stands in for is looked for by its id.
-            bytes = missing->find(stand_ins_.contains(name) ? media.id : name, media, resource.kind, is_own(media));
-            // For the page on show, and for the next save. The id keeps naming the picture, as it does a picture
-            // that was made smaller than its image.
-            if (bytes && media.folder && media.file == media.folder->file(media.id))
-                (void)media.folder->store(media.id, *bytes);
-        }
-        if (!bytes) {
-            gone.emplace(name, media.file);
+        auto found = fetch(name, resource, missing);
+        if (!found) {
+            gone.emplace(name, resource.media.file);
             continue;
         }
-        std::string stored_name = stand_ins_.contains(name) ? content_id(*bytes) : name;
+        // Pixels made again from a scaling are not what any id names but their own.
+        std::string stored_name = stand_ins_.contains(name) || found->from_scaling ? content_id(found->bytes) : name;
         if (stored_name != name)
             renamed[name] = stored_name;
         if (names_stored.insert(stored_name).second) {
-            resource_bytes += bytes->size();
-            stored.emplace_back(std::string(RESOURCE_PREFIX) + stored_name, std::move(*bytes));
+            resource_bytes += found->bytes.size();
+            stored.emplace_back(std::string(RESOURCE_PREFIX) + stored_name, std::move(found->bytes));
         }
     }
     if (!renamed.empty() || !gone.empty())

@@ -34,16 +34,20 @@ public:
     };
     explicit MissingMedia(std::vector<Earlier> earlier = {}) : earlier_(std::move(earlier)) {}
 
-    // In turn: a resource of `name` in an earlier file, whose bytes must be those of its content id unless the file
-    // is ours and so is the picture or sound (`own`: of the board's own folder, not of a board that pages were
-    // imported from); the picture as it is still on show, made a PNG; and, for an id that is no content id, a library
-    // symbol or one of the program's own pictures from the installation, which is asked last since library ids are
-    // unique only within a library.
-    std::optional<std::string> find(const std::string& name, const MediaFile& media, MediaKind kind, bool own);
-
-private:
+    struct Found {
+        std::string bytes;
+        // Made again from a scaling of the picture that is still on show: not the bytes that its name stands for.
+        bool from_scaling = false;
+    };
+    // In turn: a resource of `name` in an earlier file (`in_earlier`); the picture as it is still on show, made a
+    // PNG; and, for an id that is no content id, a library symbol or one of the program's own pictures from the
+    // installation, which is asked last since library ids are unique only within a library.
+    std::optional<Found> find(const std::string& name, const MediaFile& media, MediaKind kind, bool own);
+    // A resource of `name` in an earlier file, whose bytes must be those of its content id unless the file is ours
+    // and so is the picture or sound (`own`: of the board's own folder, not of a board that pages were imported from).
     std::optional<std::string> in_earlier(const std::string& name, bool own);
 
+private:
     struct Archive {
         std::string bytes; // The reader reads from these.
         std::optional<ZipReader> zip;
@@ -98,20 +102,24 @@ public:
 private:
     struct Resource {
         MediaFile media;
-        MediaKind kind; // As the first place that named it saw it; only saving looks at it.
+        MediaKind kind;          // As the first place that named it saw it; only saving looks at it.
+        bool made_again = false; // Its file was made from a scaling: see `MediaFolder::store_made_again`.
     };
 
     std::string add_resource(const MediaFile& media, MediaKind kind);
     bool is_own(const MediaFile& media) const;
     // A name under which nothing else can be stored, for a picture or sound whose bytes are not known yet.
     std::string stand_in_name();
+    // Its bytes, from its file or as `missing` finds them, which also makes its file again.
+    std::optional<MissingMedia::Found> fetch(const std::string& name, const Resource& resource, MissingMedia* missing);
     void rename_or_leave_out(const std::map<std::string, std::string>& renamed,
                              const std::map<std::string, Path>& gone);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
-    std::map<std::string, Resource> resources_;   // By their names in the archive.
-    std::map<Path, std::string> names_of_others_; // Of the files of other folders' pictures and sounds, by their own.
-    std::set<std::string> stand_ins_;             // Names that are to give way to the content id of what is found.
+    std::map<std::string, Resource> resources_;    // By their names in the archive.
+    std::map<Path, std::string> names_of_others_;  // Of the files of other folders' pictures and sounds, by their own.
+    std::map<Path, std::string> names_made_again_; // Of the files made again from a scaling.
+    std::set<std::string> stand_ins_;              // Names that are to give way to the content id of what is found.
     std::vector<LostResource> lost_;
     // A count is followed group by group until so many numbers have had none; from then on the groups are found in
     // one pass, and a count that no file could hold costs no more than the file's size.

@@ -256,8 +256,9 @@ TEST_F(BoardFile, ASaveThatFailsLeavesWhatWasLostToTheNextSaveToTell) {
     EXPECT_EQ(board->lost_media(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
 }
 
-// Its id still names it, as it names a picture made smaller than its image, so the image chosen again replaces the
-// pixels in every place that shows it.
+// The file holds those pixels under an id of their own, since they are not the picture that its id names. On show its
+// id still names it, as it names a picture made smaller than its image, so the image chosen again replaces the pixels
+// in every place that shows it.
 TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImageIsChosenAgain) {
     Cell& tea = fill_cell(page, 1, 2, "tea");
     tea.picture = plain_picture(0x00FF00, {40, 40});
@@ -267,10 +268,10 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImage
     auto& say = dynamic_cast<FakeSay&>(*tea.commands()[0]);
     say.sound = Sound::from_file(scratch("hello.wav"), false);
     ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
-    const auto saved_size = [&](int row, int col) {
+    // Its size, and whether it is saved under the id that it had.
+    const auto saved_as = [&](int row, int col) {
         const auto& saved = loaded->page_list.home_page()->cell_at(row, col)->picture();
-        EXPECT_TRUE(saved && saved->id() == old_id);
-        return saved ? saved->source_size() : Size{};
+        return saved ? std::pair(saved->source_size(), saved->id() == old_id) : std::pair(Size{}, false);
     };
 
     for (int save = 0; save < 2; ++save) {
@@ -285,7 +286,9 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImage
                             : std::vector<LostMedium>{});
         ASSERT_EQ(reload(), BoardResult::OK);
         EXPECT_EQ(loaded_color(1, 2), "00FF00FF");
-        EXPECT_EQ(saved_size(1, 2), (Size{30, 30}));
+        EXPECT_EQ(saved_as(1, 2), std::pair(Size{30, 30}, false));
+        const Picture& saved = *loaded->page_list.home_page()->cell_at(1, 2)->picture();
+        EXPECT_EQ(saved.id(), content_id(read_file(saved.media().file).value()));
         EXPECT_EQ(read_file(tea.picture()->media().file),
                   read_file(loaded->page_list.home_page()->cell_at(1, 2)->picture()->media().file))
             << "It shows again.";
@@ -294,8 +297,8 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImage
     fill_cell(page, 0, 0, "cup").picture = plain_picture(0x00FF00, {40, 40});
     ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
     ASSERT_EQ(reload(), BoardResult::OK);
-    EXPECT_EQ(saved_size(0, 0), (Size{40, 40}));
-    EXPECT_EQ(saved_size(1, 2), (Size{40, 40}));
+    EXPECT_EQ(saved_as(0, 0), std::pair(Size{40, 40}, true));
+    EXPECT_EQ(saved_as(1, 2), std::pair(Size{40, 40}, true));
 }
 
 // Imported pages keep the pictures of the board that they came from, whose names may be this board's too.
@@ -426,6 +429,42 @@ TEST_F(BoardFile, AnImportedPictureOrSoundThatASaveWroteComesBackWholeFromTheBoa
         EXPECT_EQ(saved.picture() ? saved.picture()->source_size() : Size{}, (Size{40, 40}));
         const auto& sound = dynamic_cast<const FakeSay&>(*saved.commands()[0]).sound();
         EXPECT_EQ(sound ? read_file(sound->file()) : std::nullopt, "RIFF");
+    }
+}
+
+// A picture whose working copy has gone is made again from what is on show, which is not what its id names: pasted
+// into a board that holds the full picture under that id, it takes that board's own whole picture in every place.
+TEST_F(BoardFile, APictureMadeAgainFromItsScalingNeverReplacesTheFullPictureOfItsId) {
+    for (const int own_col : {0, 1}) {
+        SCOPED_TRACE(own_col);
+        const auto made = make_board();
+        Cell& tea = fill_cell(*made->page_list.home_page(), 0, 0, "tea");
+        tea.picture = plain_picture(0x00FF00, {400, 400});
+        const std::string id = tea.picture()->id();
+        const std::string whole = read_file(tea.picture()->media().file).value();
+        ASSERT_TRUE(tea.picture()->scale({30, 30}).image);
+        ASSERT_TRUE(remove_path(tea.picture()->media().file));
+        ASSERT_EQ(made->save_to_file(scratch("made.koralu")), BoardResult::OK);
+        ASSERT_EQ(tea.picture()->source_size(), (Size{30, 30}));
+
+        const std::string cell = "[Page1Cell%d]\nrow=0\ncol=%d\ntext=cell\n";
+        ZipWriter zip;
+        zip.add_file("board", "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                              "[Page1]\nn_rows=1\nn_cols=2\nn_cells=2\n" +
+                                  string_printf(cell.c_str(), 1, own_col) + "picture=" + id + "\n" +
+                                  string_printf(cell.c_str(), 2, 1 - own_col));
+        zip.add_file("res/" + id, whole);
+        ASSERT_EQ(load(scramble_board(zip.to_bytes().value())), BoardResult::OK);
+        loaded->page_list.home_page()->cell_at(0, 1 - own_col)->picture = tea.picture();
+        ASSERT_TRUE(remove_path(loaded->media_folder->file(id)));
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(loaded->lost_media(), std::vector<LostMedium>{});
+
+        ASSERT_EQ(reload(), BoardResult::OK);
+        for (const int col : {0, 1}) {
+            const auto& saved = loaded->page_list.home_page()->cell_at(0, col)->picture();
+            EXPECT_EQ(saved ? saved->source_size() : Size{}, (Size{400, 400})) << col;
+        }
     }
 }
 
