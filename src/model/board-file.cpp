@@ -26,15 +26,20 @@ bool is_content_id(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> MissingMedia::find(const MediaFile& media, MediaKind kind, bool own) {
-    if (auto bytes = in_earlier(media.id, own))
-        return bytes;
+std::optional<MissingMedia::Found> MissingMedia::find(const std::string& name, const MediaFile& media, MediaKind kind,
+                                                      bool own) {
+    if (auto bytes = in_earlier(name, own))
+        return Found{std::move(*bytes)};
     if (kind != MediaKind::PICTURE)
         return std::nullopt;
     if (const Image kept = kept_scaling_of(media.file))
         if (auto png = encode_png(pixbuf_from_image(kept)))
-            return png;
-    return is_content_id(media.id) ? std::nullopt : Picture::installed_bytes(media.id);
+            return Found{std::move(*png), true};
+    if (is_content_id(media.id))
+        return std::nullopt;
+    if (auto bytes = Picture::installed_bytes(media.id))
+        return Found{std::move(*bytes)};
+    return std::nullopt;
 }
 
 std::optional<std::string> MissingMedia::in_earlier(const std::string& name, bool own) {
@@ -96,13 +101,28 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
 }
 
 std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind) {
+    // A picture made again from a scaling is not the picture that its id names, so it never takes that name from the
+    // one that is: it is stored under the content id of what the save finds for it.
+    if (media.folder && media.file == media.folder->file(media.id) && media.folder->is_made_again(media.id)) {
+        const auto [known, added] = names_made_again_.try_emplace(media.file);
+        if (added) {
+            known->second = stand_in_name();
+            resources_.try_emplace(known->second, media, kind, true);
+        }
+        return known->second;
+    }
     // A name that is no content id says nothing of what another board's picture or sound is, so that one is stored
-    // under the content id of its bytes, once they are known.
+    // under the content id of its bytes, once they are known. Once stored, it is known by that id even when its file
+    // has gone.
     if (!is_own(media) && !is_content_id(media.id)) {
         const auto [known, added] = names_of_others_.try_emplace(media.file);
         if (added) {
-            const auto bytes = read_file(media.file);
-            known->second = bytes ? content_id(*bytes) : stand_in_name();
+            if (const auto bytes = read_file(media.file))
+                known->second = content_id(*bytes);
+            else if (const auto saved = others_saved_as.find(media.file); saved != others_saved_as.end())
+                known->second = saved->second;
+            else
+                known->second = stand_in_name();
         }
         resources_.try_emplace(known->second, media, kind);
         return known->second;
@@ -131,10 +151,35 @@ std::string BoardBoardFile::stand_in_name() {
         }
 }
 
+std::optional<MissingMedia::Found> BoardBoardFile::fetch(const std::string& name, const Resource& resource,
+                                                         MissingMedia* missing) {
+    const MediaFile& media = resource.media;
+    std::optional<MissingMedia::Found> found;
+    // A picture made again from a scaling comes back whole where an earlier file holds what its id names.
+    if (resource.made_again && missing)
+        if (auto bytes = missing->in_earlier(media.id, is_own(media)))
+            found = MissingMedia::Found{std::move(*bytes)};
+    if (!found) {
+        if (auto bytes = read_file(media.file))
+            return MissingMedia::Found{std::move(*bytes), resource.made_again};
+        // A stand-in names nothing outside this save, so what it stands in for is looked for by its id.
+        if (missing)
+            found = missing->find(stand_ins_.contains(name) ? media.id : name, media, resource.kind, is_own(media));
+        if (!found)
+            return std::nullopt;
+    }
+    // For the page on show, and for the next save. The id keeps naming the picture, as it does a picture that was
+    // made smaller than its image.
+    if (media.folder && media.file == media.folder->file(media.id))
+        (void)(found->from_scaling ? media.folder->store_made_again(media.id, found->bytes)
+                                   : media.folder->store(media.id, found->bytes));
+    return found;
+}
+
 // The keys that name a resource are looked at only when one is renamed or lost, which is seldom: a picture's key has
 // its "_id" beside it, and a sound's its "_src_filename".
 void BoardBoardFile::rename_or_leave_out(const std::map<std::string, std::string>& renamed,
-                                         const std::set<std::string>& gone) {
+                                         const std::map<std::string, Path>& gone) {
     for (const std::string& group : key_file.groups())
         for (const std::string& key : key_file.keys(group)) {
             std::string name = key_file.get_string(group, key);
@@ -145,10 +190,10 @@ void BoardBoardFile::rename_or_leave_out(const std::map<std::string, std::string
                 key_file.set_string(group, key, found->second);
                 if (picture)
                     key_file.set_string(group, key + "_id", found->second);
-            } else if (gone.contains(name)) {
+            } else if (const auto lost = gone.find(name); lost != gone.end()) {
                 for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
                     key_file.remove_key(group, key + suffix);
-                lost_.push_back({{group, key}, std::move(name), picture ? MediaKind::PICTURE : MediaKind::SOUND});
+                lost_.push_back({{group, key}, lost->second, picture ? MediaKind::PICTURE : MediaKind::SOUND});
             }
         }
 }
@@ -182,32 +227,30 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
     std::vector<std::pair<std::string, std::string>> stored;
     std::set<std::string> names_stored;
     std::map<std::string, std::string> renamed;
-    std::set<std::string> gone;
+    std::map<std::string, Path> gone;
     std::uint64_t resource_bytes = 0;
     for (const auto& [name, resource] : resources_) {
-        const MediaFile& media = resource.media;
-        auto bytes = read_file(media.file);
-        if (!bytes && missing) {
-            bytes = missing->find(media, resource.kind, is_own(media));
-            // For the page on show, and for the next save. The id keeps naming the picture, as it does a picture
-            // that was made smaller than its image.
-            if (bytes && media.folder && media.file == media.folder->file(media.id))
-                (void)media.folder->store(media.id, *bytes);
-        }
-        if (!bytes) {
-            gone.insert(name);
+        auto found = fetch(name, resource, missing);
+        if (!found) {
+            gone.emplace(name, resource.media.file);
             continue;
         }
-        std::string stored_name = stand_ins_.contains(name) ? content_id(*bytes) : name;
+        // Pixels made again from a scaling are not what any id names but their own.
+        std::string stored_name = stand_ins_.contains(name) || found->from_scaling ? content_id(found->bytes) : name;
         if (stored_name != name)
             renamed[name] = stored_name;
         if (names_stored.insert(stored_name).second) {
-            resource_bytes += bytes->size();
-            stored.emplace_back(std::string(RESOURCE_PREFIX) + stored_name, std::move(*bytes));
+            resource_bytes += found->bytes.size();
+            stored.emplace_back(std::string(RESOURCE_PREFIX) + stored_name, std::move(found->bytes));
         }
     }
     if (!renamed.empty() || !gone.empty())
         rename_or_leave_out(renamed, gone);
+    for (const auto& [file, name] : names_of_others_)
+        if (!gone.contains(name)) {
+            const auto found = renamed.find(name);
+            others_saved_as.insert_or_assign(file, found != renamed.end() ? found->second : name);
+        }
 
     std::string text = key_file.to_data();
     if (text.size() > LARGEST_KEY_FILE)

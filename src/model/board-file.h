@@ -34,16 +34,20 @@ public:
     };
     explicit MissingMedia(std::vector<Earlier> earlier = {}) : earlier_(std::move(earlier)) {}
 
-    // In turn: a resource of the same name in an earlier file, whose bytes must be those of its content id unless
-    // the file is ours and so is the picture or sound (`own`: of the board's own folder, not of a board that pages
-    // were imported from); the picture as it is still on show, made a PNG; and, for a name that is no content id, a
-    // library symbol or one of the program's own pictures from the installation, which is asked last since library
-    // ids are unique only within a library.
-    std::optional<std::string> find(const MediaFile& media, MediaKind kind, bool own);
-
-private:
+    struct Found {
+        std::string bytes;
+        // Made again from a scaling of the picture that is still on show: not the bytes that its name stands for.
+        bool from_scaling = false;
+    };
+    // In turn: a resource of `name` in an earlier file (`in_earlier`); the picture as it is still on show, made a
+    // PNG; and, for an id that is no content id, a library symbol or one of the program's own pictures from the
+    // installation, which is asked last since library ids are unique only within a library.
+    std::optional<Found> find(const std::string& name, const MediaFile& media, MediaKind kind, bool own);
+    // A resource of `name` in an earlier file, whose bytes must be those of its content id unless the file is ours
+    // and so is the picture or sound (`own`: of the board's own folder, not of a board that pages were imported from).
     std::optional<std::string> in_earlier(const std::string& name, bool own);
 
+private:
     struct Archive {
         std::string bytes; // The reader reads from these.
         std::optional<ZipReader> zip;
@@ -56,7 +60,8 @@ private:
 // A picture or sound that was to be saved but could not be found, and the place that named it.
 struct LostResource {
     FieldPlace at;
-    std::string name;
+    // The working copy that had gone, which says what was lost whatever name the save gave it.
+    Path file;
     MediaKind kind;
 };
 
@@ -70,6 +75,10 @@ public:
     // share a name with one of its own without being the same; they are stored under names of their own. Null when
     // every folder is as good as another.
     std::shared_ptr<MediaFolder> own_folder;
+    // Of other folders' pictures and sounds whose names are no content ids: the content ids under which saves stored
+    // them, by their files, so that one whose file has gone since is still known by them. Saving adds those that it
+    // stores.
+    std::map<Path, std::string> others_saved_as;
 
     // Nothing is written for no picture or no sound.
     void add_resource_picture(const FieldPlace& at, const std::optional<Picture>& picture);
@@ -93,19 +102,24 @@ public:
 private:
     struct Resource {
         MediaFile media;
-        MediaKind kind; // As the first place that named it saw it; only saving looks at it.
+        MediaKind kind;          // As the first place that named it saw it; only saving looks at it.
+        bool made_again = false; // Its file was made from a scaling: see `MediaFolder::store_made_again`.
     };
 
     std::string add_resource(const MediaFile& media, MediaKind kind);
     bool is_own(const MediaFile& media) const;
     // A name under which nothing else can be stored, for a picture or sound whose bytes are not known yet.
     std::string stand_in_name();
-    void rename_or_leave_out(const std::map<std::string, std::string>& renamed, const std::set<std::string>& gone);
+    // Its bytes, from its file or as `missing` finds them, which also makes its file again.
+    std::optional<MissingMedia::Found> fetch(const std::string& name, const Resource& resource, MissingMedia* missing);
+    void rename_or_leave_out(const std::map<std::string, std::string>& renamed,
+                             const std::map<std::string, Path>& gone);
     const MediaFile* get_resource(const FieldPlace& at) const;
 
-    std::map<std::string, Resource> resources_;   // By their names in the archive.
-    std::map<Path, std::string> names_of_others_; // Of the files of other folders' pictures and sounds, by their own.
-    std::set<std::string> stand_ins_;             // Names that are to give way to the content id of what is found.
+    std::map<std::string, Resource> resources_;    // By their names in the archive.
+    std::map<Path, std::string> names_of_others_;  // Of the files of other folders' pictures and sounds, by their own.
+    std::map<Path, std::string> names_made_again_; // Of the files made again from a scaling.
+    std::set<std::string> stand_ins_;              // Names that are to give way to the content id of what is found.
     std::vector<LostResource> lost_;
     // A count is followed group by group until so many numbers have had none; from then on the groups are found in
     // one pass, and a count that no file could hold costs no more than the file's size.

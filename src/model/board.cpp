@@ -3,7 +3,6 @@
 #include "base/scramble.h"
 
 #include <cstdio>
-#include <map>
 
 namespace koralu {
 namespace {
@@ -22,6 +21,7 @@ BoardResult Board::save_to_file(const Path& file) {
     BoardBoardFile contents;
     contents.filename = absolute_path(file);
     contents.own_folder = media_folder;
+    contents.others_saved_as = others_saved_as_;
     contents.key_file.set_int("Board", "ref_width", ref_width_);
     page_list.save_to_file(contents, [this](int done, int total) { progress.emit(0.6f * done / total); });
     style->save_to_file(contents.key_file);
@@ -53,6 +53,7 @@ BoardResult Board::save_to_file(const Path& file) {
     case WriteResult::WRITTEN:
         // Only now has the user been told of what the file lacks.
         lost_media_ = where_lost(contents.lost());
+        others_saved_as_ = std::move(contents.others_saved_as);
         return now_lives_in(contents.filename, file_stamp(contents.filename));
     case WriteResult::CANNOT_REPLACE: return BoardResult::CANNOT_REPLACE;
     default: return BoardResult::IO_ERROR;
@@ -95,16 +96,18 @@ BoardResult Board::load_from_file(const Path& file) {
 std::vector<LostMedium> Board::where_lost(const std::vector<LostResource>& lost) {
     const auto& pages = page_list.pages();
     std::map<std::pair<int, int>, LostMedium> places; // By the numbers of the page and the cell, which is 0 for none.
-    for (const auto& [place, name, kind] : lost) {
+    // What the save before left out has been told; what it held and this one lacks is lost anew.
+    std::set<Path> lost_now;
+    for (const auto& [place, file, kind] : lost) {
+        lost_now.insert(file);
         int page_number = 0, cell_number = 0;
         const int found = std::sscanf(place.group.c_str(), "Page%dCell%d", &page_number, &cell_number);
-        if (named_lost_.contains(name) || found < 1 || page_number < 1 || page_number > std::ssize(pages))
+        if (named_lost_.contains(file) || found < 1 || page_number < 1 || page_number > std::ssize(pages))
             continue;
         LostMedium& medium = places[{page_number, found == 2 ? cell_number : 0}];
         (kind == MediaKind::PICTURE ? medium.picture : medium.sound) = true;
     }
-    for (const LostResource& resource : lost)
-        named_lost_.insert(resource.name);
+    named_lost_ = std::move(lost_now);
 
     std::vector<LostMedium> named;
     for (auto& [numbers, medium] : places) {

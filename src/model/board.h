@@ -3,6 +3,7 @@
 
 #include "model/page-list.h"
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -53,8 +54,8 @@ public:
     // True when `file` is the one that the board lives in, and it is there, but no longer as this board read or wrote
     // it: another program has saved over it or put another file in its place.
     bool is_changed_meanwhile(const Path& file) const;
-    // Of the last save that wrote its file, once for each place: those of the pictures and sounds that no save before
-    // it had left out.
+    // Of the last save that wrote its file, once for each place: those of the pictures and sounds that it left out and
+    // the save that wrote a file before it did not.
     const std::vector<LostMedium>& lost_media() const { return lost_media_; }
     // For a new board, which is to be dropped if this fails.
     [[nodiscard]] BoardResult load_from_file(const Path& file);
@@ -70,7 +71,8 @@ private:
     std::optional<FileStamp> stamp_;
     std::vector<LostMedium> lost_media_;
     int save_error_ = 0;
-    std::set<std::string> named_lost_; // The resources that `lost_media` has named since the board was made.
+    std::set<Path> named_lost_;                   // The working copies that the last save that wrote its file left out.
+    std::map<Path, std::string> others_saved_as_; // See `BoardBoardFile::others_saved_as`.
     int ref_width_ = 1680;
     std::jthread freeing_keys_;
 };

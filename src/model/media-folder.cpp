@@ -33,12 +33,26 @@ bool MediaFolder::store(const std::string& id, std::string_view bytes) {
         return false;
     const std::scoped_lock lock(held_mutex_);
     held_.insert(id);
+    made_again_.erase(id);
+    return true;
+}
+
+bool MediaFolder::store_made_again(const std::string& id, std::string_view bytes) {
+    if (!store(id, bytes))
+        return false;
+    const std::scoped_lock lock(held_mutex_);
+    made_again_.insert(id);
     return true;
 }
 
 bool MediaFolder::has_held(const std::string& id) const {
     const std::scoped_lock lock(held_mutex_);
     return held_.contains(id);
+}
+
+bool MediaFolder::is_made_again(const std::string& id) const {
+    const std::scoped_lock lock(held_mutex_);
+    return made_again_.contains(id);
 }
 
 std::string content_id(std::string_view bytes) {

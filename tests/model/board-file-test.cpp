@@ -256,8 +256,9 @@ TEST_F(BoardFile, ASaveThatFailsLeavesWhatWasLostToTheNextSaveToTell) {
     EXPECT_EQ(board->lost_media(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
 }
 
-// Its id still names it, as it names a picture made smaller than its image, so the image chosen again replaces the
-// pixels in every place that shows it.
+// The file holds those pixels under an id of their own, since they are not the picture that its id names. On show its
+// id still names it, as it names a picture made smaller than its image, so the image chosen again replaces the pixels
+// in every place that shows it.
 TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImageIsChosenAgain) {
     Cell& tea = fill_cell(page, 1, 2, "tea");
     tea.picture = plain_picture(0x00FF00, {40, 40});
@@ -267,10 +268,10 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImage
     auto& say = dynamic_cast<FakeSay&>(*tea.commands()[0]);
     say.sound = Sound::from_file(scratch("hello.wav"), false);
     ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
-    const auto saved_size = [&](int row, int col) {
+    // Its size, and whether it is saved under the id that it had.
+    const auto saved_as = [&](int row, int col) {
         const auto& saved = loaded->page_list.home_page()->cell_at(row, col)->picture();
-        EXPECT_TRUE(saved && saved->id() == old_id);
-        return saved ? saved->source_size() : Size{};
+        return saved ? std::pair(saved->source_size(), saved->id() == old_id) : std::pair(Size{}, false);
     };
 
     for (int save = 0; save < 2; ++save) {
@@ -285,7 +286,9 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImage
                             : std::vector<LostMedium>{});
         ASSERT_EQ(reload(), BoardResult::OK);
         EXPECT_EQ(loaded_color(1, 2), "00FF00FF");
-        EXPECT_EQ(saved_size(1, 2), (Size{30, 30}));
+        EXPECT_EQ(saved_as(1, 2), std::pair(Size{30, 30}, false));
+        const Picture& saved = *loaded->page_list.home_page()->cell_at(1, 2)->picture();
+        EXPECT_EQ(saved.id(), content_id(read_file(saved.media().file).value()));
         EXPECT_EQ(read_file(tea.picture()->media().file),
                   read_file(loaded->page_list.home_page()->cell_at(1, 2)->picture()->media().file))
             << "It shows again.";
@@ -294,8 +297,8 @@ TEST_F(BoardFile, APictureOnShowThatNoFileHoldsIsSavedFromItsPixelsUntilItsImage
     fill_cell(page, 0, 0, "cup").picture = plain_picture(0x00FF00, {40, 40});
     ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
     ASSERT_EQ(reload(), BoardResult::OK);
-    EXPECT_EQ(saved_size(0, 0), (Size{40, 40}));
-    EXPECT_EQ(saved_size(1, 2), (Size{40, 40}));
+    EXPECT_EQ(saved_as(0, 0), std::pair(Size{40, 40}, true));
+    EXPECT_EQ(saved_as(1, 2), std::pair(Size{40, 40}, true));
 }
 
 // Imported pages keep the pictures of the board that they came from, whose names may be this board's too.
@@ -316,9 +319,11 @@ TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
         SCOPED_TRACE(col);
         Board theirs;
         ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
-        ASSERT_EQ(load(board_with(0xFF0000, 1, col)), BoardResult::OK);
-        loaded->page_list.home_page()->cell_at(0, col)->picture =
-            theirs.page_list.home_page()->cell_at(0, 0)->picture();
+        const auto import = [&] {
+            ASSERT_EQ(load(board_with(0xFF0000, 1, col)), BoardResult::OK);
+            loaded->page_list.home_page()->cell_at(0, col)->picture =
+                theirs.page_list.home_page()->cell_at(0, 0)->picture();
+        };
         const auto saved_color = [&](int at) {
             Board saved;
             EXPECT_EQ(saved.load_from_file(file), BoardResult::OK);
@@ -326,9 +331,16 @@ TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
             return picture ? pixel_at(picture->scale({4, 4}).image, 1, 1) : "none";
         };
 
+        import();
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FF0000FFFF");
+        // From then on, the board's file holds it under an id of its own.
+        ASSERT_TRUE(remove_path(theirs.media_folder->file("drawing")));
         ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
         EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FF0000FFFF");
 
+        // Before, only its working copy did.
+        import();
         ASSERT_TRUE(remove_path(theirs.media_folder->file("drawing")));
         ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
         EXPECT_EQ(loaded->lost_media(), std::vector{lost_picture("Home", GridArea{0, col}, "theirs")});
@@ -337,6 +349,122 @@ TEST_F(BoardFile, AnImportedPictureThatSharesANameIsSavedAsItselfOrToldAsLost) {
         ASSERT_TRUE(remove_path(loaded->media_folder->file("drawing")));
         ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
         EXPECT_EQ(saved_color(1) + saved_color(col), "FF0000FFnone");
+    }
+}
+
+// However a save names what it cannot find, each loss is told at the first save that makes it; and again after a save
+// in between held the picture once more.
+TEST_F(BoardFile, EachLossIsToldAtTheSaveThatMakesIt) {
+    ZipWriter zip;
+    zip.add_file("board", "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                          "[Page1]\nname=Theirs\nn_rows=1\nn_cols=2\nn_cells=2\n"
+                          "[Page1Cell1]\nrow=0\ncol=0\npicture=drawing\n[Page1Cell2]\nrow=0\ncol=1\npicture=photo\n");
+    zip.add_file("res/drawing", read_file(plain_picture(0x0000FF).media().file).value());
+    zip.add_file("res/photo", read_file(plain_picture(0xFF0000).media().file).value());
+    ASSERT_TRUE(util_set_file_contents(scratch("theirs.koralu"), scramble_board(zip.to_bytes().value())));
+    Board theirs;
+    ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
+    // Pictures of pages imported from it, whose names are no content ids.
+    const auto imported_and_gone = [&](int col) {
+        auto picture = theirs.page_list.home_page()->cell_at(0, col)->picture();
+        EXPECT_TRUE(picture && remove_path(picture->media().file));
+        return picture;
+    };
+    const auto save = [&] {
+        EXPECT_EQ(board->save_to_file(file), BoardResult::OK);
+        return board->lost_media();
+    };
+    Cell& tea = fill_cell(page, 0, 0, "tea");
+    Cell& cup = fill_cell(page, 0, 1, "cup");
+
+    tea.picture = imported_and_gone(0);
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+    tea.picture = plain_picture(0x00FF00);
+    cup.picture = imported_and_gone(1);
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 1}, "cup")});
+    EXPECT_EQ(save(), std::vector<LostMedium>{});
+
+    const auto gone_from_everywhere = [&] {
+        ASSERT_TRUE(remove_path(tea.picture()->media().file) && remove_path(file));
+    };
+    gone_from_everywhere();
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+    tea.picture = plain_picture(0x00FF00);
+    EXPECT_EQ(save(), std::vector<LostMedium>{});
+    gone_from_everywhere();
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+}
+
+// Whether it was on show or not, the board's file holds it whole, and so does its working copy again.
+TEST_F(BoardFile, AnImportedPictureOrSoundThatASaveWroteComesBackWholeFromTheBoardsFile) {
+    ZipWriter zip;
+    zip.add_file("board", "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                          "[Page1]\nname=Theirs\nn_rows=1\nn_cols=1\nn_cells=1\n"
+                          "[Page1Cell1]\nrow=0\ncol=0\npicture=drawing\nn_commands=1\n"
+                          "[Page1Cell1Command1]\ncommand=CmdSay\nsound=hello\n");
+    zip.add_file("res/drawing", read_file(plain_picture(0x0000FF, {40, 40}).media().file).value());
+    zip.add_file("res/hello", "RIFF");
+    ASSERT_TRUE(util_set_file_contents(scratch("theirs.koralu"), scramble_board(zip.to_bytes().value())));
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        Board theirs;
+        ASSERT_EQ(theirs.load_from_file(scratch("theirs.koralu")), BoardResult::OK);
+        const Cell& their_cell = *theirs.page_list.home_page()->cell_at(0, 0);
+        const auto ours = make_board();
+        Cell& cell = fill_cell(*ours->page_list.home_page(), 0, 0, "drawing");
+        cell.picture = their_cell.picture();
+        auto& say = dynamic_cast<FakeSay&>(*cell.commands()[0]);
+        say.sound = dynamic_cast<const FakeSay&>(*their_cell.commands()[0]).sound();
+        if (shown) {
+            ASSERT_TRUE(cell.picture()->scale({10, 10}).image);
+        }
+        ASSERT_EQ(ours->save_to_file(file), BoardResult::OK);
+
+        ASSERT_TRUE(remove_path(cell.picture()->media().file) && remove_path(say.sound()->file()));
+        ASSERT_EQ(ours->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(ours->lost_media(), std::vector<LostMedium>{});
+        EXPECT_EQ(cell.picture()->source_size(), (Size{40, 40}));
+        ASSERT_EQ(reload(), BoardResult::OK);
+        const Cell& saved = *loaded->page_list.home_page()->cell_at(0, 0);
+        EXPECT_EQ(saved.picture() ? saved.picture()->source_size() : Size{}, (Size{40, 40}));
+        const auto& sound = dynamic_cast<const FakeSay&>(*saved.commands()[0]).sound();
+        EXPECT_EQ(sound ? read_file(sound->file()) : std::nullopt, "RIFF");
+    }
+}
+
+// A picture whose working copy has gone is made again from what is on show, which is not what its id names: pasted
+// into a board that holds the full picture under that id, it takes that board's own whole picture in every place.
+TEST_F(BoardFile, APictureMadeAgainFromItsScalingNeverReplacesTheFullPictureOfItsId) {
+    for (const int own_col : {0, 1}) {
+        SCOPED_TRACE(own_col);
+        const auto made = make_board();
+        Cell& tea = fill_cell(*made->page_list.home_page(), 0, 0, "tea");
+        tea.picture = plain_picture(0x00FF00, {400, 400});
+        const std::string id = tea.picture()->id();
+        const std::string whole = read_file(tea.picture()->media().file).value();
+        ASSERT_TRUE(tea.picture()->scale({30, 30}).image);
+        ASSERT_TRUE(remove_path(tea.picture()->media().file));
+        ASSERT_EQ(made->save_to_file(scratch("made.koralu")), BoardResult::OK);
+        ASSERT_EQ(tea.picture()->source_size(), (Size{30, 30}));
+
+        const std::string cell = "[Page1Cell%d]\nrow=0\ncol=%d\ntext=cell\n";
+        ZipWriter zip;
+        zip.add_file("board", "[Board]\nn_pages=1\nn_cell_styles=1\n[CellStyle1]\nname=Plain\n"
+                              "[Page1]\nn_rows=1\nn_cols=2\nn_cells=2\n" +
+                                  string_printf(cell.c_str(), 1, own_col) + "picture=" + id + "\n" +
+                                  string_printf(cell.c_str(), 2, 1 - own_col));
+        zip.add_file("res/" + id, whole);
+        ASSERT_EQ(load(scramble_board(zip.to_bytes().value())), BoardResult::OK);
+        loaded->page_list.home_page()->cell_at(0, 1 - own_col)->picture = tea.picture();
+        ASSERT_TRUE(remove_path(loaded->media_folder->file(id)));
+        ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(loaded->lost_media(), std::vector<LostMedium>{});
+
+        ASSERT_EQ(reload(), BoardResult::OK);
+        for (const int col : {0, 1}) {
+            const auto& saved = loaded->page_list.home_page()->cell_at(0, col)->picture();
+            EXPECT_EQ(saved ? saved->source_size() : Size{}, (Size{400, 400})) << col;
+        }
     }
 }
 

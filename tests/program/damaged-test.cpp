@@ -185,7 +185,8 @@ TEST_F(Damaged, APictureOnShowThatNoFileHoldsIsSavedAsItIsShown) {
     const auto& picture = board->page_list.home_page()->cell_at(0, 0)->picture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(pixel_at(picture->scale({4, 4}).image, 1, 1), "FF0000FF");
-    EXPECT_EQ(picture->id(), "red") << "It keeps its name.";
+    EXPECT_EQ(picture->id(), content_id(read_file(picture->media().file).value()))
+        << "Under a name of its own, since it is not the picture that its name stood for.";
 }
 
 TEST_F(Damaged, ASaveNeverTakesAPictureOfAnotherBoardSavedOverItsFile) {
@@ -214,11 +215,12 @@ TEST_F(Damaged, ASaveNeverTakesAPictureOfAnotherBoardSavedOverItsFile) {
     const Page& home = *board->page_list.home_page();
     ASSERT_TRUE(home.cell_at(0, 0)->picture() && home.cell_at(1, 1)->picture());
     EXPECT_EQ(pixel_at(home.cell_at(0, 0)->picture()->scale({4, 4}).image, 1, 1), "FF0000FF");
-    EXPECT_EQ(home.cell_at(1, 1)->picture()->id(), symbol);
+    const Picture& kept = *home.cell_at(1, 1)->picture();
+    EXPECT_EQ(kept.id(), content_id(read_file(kept.media().file).value())) << "Not the name of the symbol.";
     // As it was on show, which is surer than the installation's picture of that name.
     ASSERT_TRUE(util_set_file_contents(scratch("installed.png"), *installed));
     EXPECT_EQ(plainly_changed(Picture({symbol, scratch("installed.png"), nullptr}).scale({16, 16}).image,
-                              home.cell_at(1, 1)->picture()->scale({16, 16}).image),
+                              kept.scale({16, 16}).image),
               0);
 }
 
