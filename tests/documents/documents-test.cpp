@@ -10,6 +10,7 @@
 #include "model/board.h"
 #include "model/cell-layout.h"
 #include "support/run-tests.h"
+#include "support/symbol-fixture.h"
 #include "symbols/library-format.h"
 #include "text-content/register.h"
 #include "update/service-config.h"
@@ -208,6 +209,47 @@ TEST_F(ExampleBoard, EveryCaptionShowsWholeInPlayModeAndNoPictureShowsAnotherLan
                 }
             }
         }
+    });
+}
+
+// Edit cell searches the library for the cell's text, and the first picture that it offers is the cell's own: never
+// one of another meaning, or of the opposite, as "no me gusta" for "me gusta". A few words have two pictures that show
+// the same thing, and then the other may come first, as long as the cell's own is among those that the strip shows.
+TEST_F(ExampleBoard, EveryCellsTextOffersItsOwnPictureFirst) {
+    const struct {
+        const char* own;
+        const char* first;
+    } same_meaning[] = {
+        {"koralu1F366", "koralu1F368"}, // ice cream in a cone, and in a bowl
+        {"koralu1F634", "koralu1F62A"}, // a sleeping face, and a sleepy one: "sleepy face", Basque "logura-aurpegia"
+        {"koralu1F634", "koralu1F4A4"}, // a sleeping face, and its "zzz" alone: Italian "sonno", Russian "сон"
+        {"koralu1F3D6", "koralu26F1"},  // a beach, and a sunshade in its sand: Galician "parasol na praia"
+        {"koralu1F37D", "koralueat"},   // Catalan "menjar" is both food and to eat
+    };
+    const KeyFile metadata = library_metadata();
+    std::set<std::string> library_ids;
+    for (const std::string& group : metadata.groups())
+        library_ids.insert(metadata.get_string(group, "id"));
+    in_every_language([&](const Example& example, Board& board) {
+        SymbolLibrary library(util_resource_filename("symbols/koralu"), example.lang);
+        load_and_wait(library);
+        for (const auto& page : board.page_list.pages())
+            for (const auto& cell : page->cells()) {
+                if (cell->disabled || !cell->picture() || !library_ids.contains(cell->picture()->id()))
+                    continue;
+                const std::string& own = cell->picture()->id();
+                SymbolResults results;
+                library.search(results, cell->text(), 4);
+                const std::vector<std::string> offered = ids_of(results);
+                ASSERT_FALSE(offered.empty()) << page->name() << ": " << cell->text();
+                if (offered[0] == own)
+                    continue;
+                const bool same_thing = std::ranges::any_of(
+                    same_meaning, [&](const auto& pair) { return pair.own == own && pair.first == offered[0]; });
+                EXPECT_TRUE(same_thing && std::ranges::count(offered, own) == 1)
+                    << page->name() << ": " << cell->text() << " offers " << offered[0] << " ("
+                    << results[0].symbol->name << ") before " << own;
+            }
     });
 }
 
