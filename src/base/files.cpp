@@ -144,6 +144,34 @@ std::optional<FileStamp> file_stamp(const Path& path) {
                      status.st_mtim.tv_nsec};
 }
 
+std::string content_id(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const guchar*>(bytes.data());
+    return take_string(g_compute_checksum_for_data(G_CHECKSUM_MD5, data, bytes.size()));
+}
+
+FileVersion file_version(const FileStamp& stamp, std::string_view bytes) {
+    return {stamp, content_id(bytes)};
+}
+
+std::optional<FileVersion> file_version(const Path& path) {
+    // Before reading, so that bytes put there meanwhile are taken for another version at the next look.
+    const auto stamp = file_stamp(path);
+    if (!stamp)
+        return std::nullopt;
+    const auto bytes = read_file(path);
+    return bytes ? file_version(*stamp, *bytes) : FileVersion{*stamp, ""};
+}
+
+bool holds_other_than(const Path& path, const std::optional<FileVersion>& version) {
+    const auto stamp = file_stamp(path);
+    if (!stamp || (version && *stamp == version->stamp))
+        return false;
+    if (!version || stamp->size != version->stamp.size || version->digest.empty())
+        return true;
+    const auto bytes = read_file(path);
+    return !bytes || content_id(*bytes) != version->digest;
+}
+
 namespace {
 
 constexpr std::string_view DRAFT_PREFIX = ".koralu-";

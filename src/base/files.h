@@ -45,6 +45,23 @@ struct FileStamp {
 // Of the file that a link leads to. Nothing if there is none.
 std::optional<FileStamp> file_stamp(const Path& path);
 
+// The MD5 digest in hexadecimal: equal media share one file by it, and it tells the versions of a file apart.
+std::string content_id(std::string_view bytes);
+
+// A file as it was read or written. Its bytes decide, not its stamp: a tool that only touches a file, or copies it
+// back as it was, leaves the same version with another stamp.
+struct FileVersion {
+    FileStamp stamp;
+    std::string digest; // Empty for a file that could not be read.
+};
+// Of bytes just read from a file or written to it, whose stamp was then `stamp`.
+FileVersion file_version(const FileStamp& stamp, std::string_view bytes);
+// Of what the file holds now. Nothing if there is none.
+std::optional<FileVersion> file_version(const Path& path);
+// True when there is a file that is not `version`, or none was expected. Its bytes are read only when its stamp has
+// changed but not its size.
+bool holds_other_than(const Path& path, const std::optional<FileVersion>& version);
+
 enum class FileAccess { USUAL, PRIVATE };
 enum class WriteResult { WRITTEN, CANNOT_WRITE, CANNOT_REPLACE };
 

@@ -20,6 +20,7 @@ enum class BoardResult {
     CANNOT_REPLACE = 3,
     NOT_A_BOARD = 4,
     IO_ERROR = 5,
+    NOT_REPLACED = 6, // What another program saved there is kept, as the one who saved chose.
 };
 
 // Where a picture or sound whose working copy has gone may still be found. It lives for one save.

@@ -16,10 +16,27 @@ Path absolute_path(const Path& file) {
 
 } // namespace
 
-BoardResult Board::save_to_file(const Path& file) {
+BoardResult Board::save_to_file(const Path& file, const MayReplace& may_replace) {
     progress.emit(0);
     BoardBoardFile contents;
     contents.filename = absolute_path(file);
+    // What the new file may take the place of: the board's own as this board read or wrote it, another one as it is
+    // now, or whatever the user last agreed to replace.
+    std::optional<FileVersion> replaceable;
+    const auto agreed = [&] {
+        while (holds_other_than(contents.filename, replaceable)) {
+            if (!may_replace())
+                return false;
+            replaceable = file_version(contents.filename);
+        }
+        return true;
+    };
+    if (may_replace) {
+        replaceable = contents.filename == filename_() ? version_ : file_version(contents.filename);
+        if (!agreed())
+            return BoardResult::NOT_REPLACED;
+    }
+
     contents.own_folder = media_folder;
     contents.others_saved_as = others_saved_as_;
     contents.key_file.set_int("Board", "ref_width", ref_width_);
@@ -28,7 +45,7 @@ BoardResult Board::save_to_file(const Path& file) {
     progress.emit(0.7f);
 
     // Either file may have been replaced by another board meanwhile.
-    const bool saved_over = !filename_().empty() && file_stamp(filename_()) != stamp_;
+    const bool saved_over = !filename_().empty() && holds_other_than(filename_(), version_);
     std::vector<MissingMedia::Earlier> earlier;
     const auto earlier_file = [&](const Path& saved) {
         earlier.push_back({[saved]() -> std::optional<std::string> {
@@ -48,32 +65,36 @@ BoardResult Board::save_to_file(const Path& file) {
     progress.emit(0.8f);
     archive = scramble_board(std::move(archive));
     progress.emit(0.9f);
+    // Another program may have saved there while this board was packed. What was packed is kept for the answer.
+    if (may_replace && !agreed())
+        return BoardResult::NOT_REPLACED;
 
     switch (write_file(file, archive, FileAccess::USUAL, &save_error_)) {
-    case WriteResult::WRITTEN:
+    case WriteResult::WRITTEN: {
         // Only now has the user been told of what the file lacks.
         lost_media_ = where_lost(contents.lost());
         others_saved_as_ = std::move(contents.others_saved_as);
-        return now_lives_in(contents.filename, file_stamp(contents.filename));
+        const auto stamp = file_stamp(contents.filename);
+        return now_lives_in(contents.filename, stamp ? std::optional(file_version(*stamp, archive)) : std::nullopt);
+    }
     case WriteResult::CANNOT_REPLACE: return BoardResult::CANNOT_REPLACE;
     default: return BoardResult::IO_ERROR;
     }
-}
-
-bool Board::is_changed_meanwhile(const Path& file) const {
-    if (filename_().empty() || absolute_path(file) != filename_())
-        return false;
-    const auto now = file_stamp(filename_());
-    return now && now != stamp_;
 }
 
 BoardResult Board::load_from_file(const Path& file) {
     progress.emit(0);
     BoardBoardFile contents;
     contents.filename = absolute_path(file);
-    // Before reading, so that a file put in its place meanwhile has another.
+    // Before reading, so that a file put in its place meanwhile is taken for another.
     const auto stamp = file_stamp(contents.filename);
-    if (const BoardResult result = unpack(contents); result != BoardResult::OK)
+    auto scrambled = read_file(contents.filename);
+    if (!scrambled)
+        return BoardResult::IO_ERROR;
+    const auto version = stamp ? std::optional(file_version(*stamp, *scrambled)) : std::nullopt;
+    progress.emit(0.1f);
+    if (const BoardResult result = contents.load_from_zip(scramble_board(std::move(*scrambled)), media_folder);
+        result != BoardResult::OK)
         return result;
     progress.emit(0.2f);
 
@@ -88,7 +109,7 @@ BoardResult Board::load_from_file(const Path& file) {
         contents, [this](int done, int total) { progress.emit(0.4f + 0.5f * (done - 1) / total); });
     // The keys of a large board take a good part of its loading time to free, and nothing needs to wait for that.
     freeing_keys_ = std::jthread([keys = std::move(contents.key_file)]() mutable { keys = KeyFile(); });
-    return result == BoardResult::OK ? now_lives_in(contents.filename, stamp) : result;
+    return result == BoardResult::OK ? now_lives_in(contents.filename, version) : result;
 }
 
 // The page list and the pages number their groups in the order of their lists. The places are told in that order,
@@ -123,17 +144,9 @@ std::vector<LostMedium> Board::where_lost(const std::vector<LostResource>& lost)
     return named;
 }
 
-BoardResult Board::unpack(BoardBoardFile& contents) {
-    auto scrambled = read_file(contents.filename);
-    if (!scrambled)
-        return BoardResult::IO_ERROR;
-    progress.emit(0.1f);
-    return contents.load_from_zip(scramble_board(std::move(*scrambled)), media_folder);
-}
-
-BoardResult Board::now_lives_in(const Path& file, std::optional<FileStamp> stamp) {
+BoardResult Board::now_lives_in(const Path& file, std::optional<FileVersion> version) {
     filename_ = file;
-    stamp_ = stamp;
+    version_ = std::move(version);
     modified = false;
     progress.emit(1);
     return BoardResult::OK;

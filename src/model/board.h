@@ -26,6 +26,8 @@ struct LostMedium {
 
 class Board {
 public:
+    using MayReplace = std::function<bool()>;
+
     // Without a style it has no cell styles yet, and is only fit to be loaded into.
     explicit Board(std::shared_ptr<BoardStyle> board_style = std::make_shared<BoardStyle>())
         : style(std::move(board_style)), page_list(style) {}
@@ -48,12 +50,14 @@ public:
     // sound whose working copy has gone is found as `MissingMedia` says, in that file and in the one that the board
     // was last loaded from or saved to; one that is not found is left out and then named by `lost_media`. Main thread
     // only, since a picture may be taken from what is on show.
-    [[nodiscard]] BoardResult save_to_file(const Path& file);
+    //
+    // With `may_replace`, a file that holds what another program saved there is replaced only if that says so. It is
+    // asked before the board is packed, if the board's own file no longer holds what this board read or wrote, and
+    // again just before the new file is put in place, if the file has changed since it was last looked at; a file
+    // that was only touched has not changed. Without it, whatever is there is replaced.
+    [[nodiscard]] BoardResult save_to_file(const Path& file, const MayReplace& may_replace = {});
     // Of the last save that failed while writing its file: the system's error number. 0 if it failed before.
     int save_error() const { return save_error_; }
-    // True when `file` is the one that the board lives in, and it is there, but no longer as this board read or wrote
-    // it: another program has saved over it or put another file in its place.
-    bool is_changed_meanwhile(const Path& file) const;
     // Of the last save that wrote its file, once for each place: those of the pictures and sounds that it left out and
     // the save that wrote a file before it did not.
     const std::vector<LostMedium>& lost_media() const { return lost_media_; }
@@ -61,14 +65,13 @@ public:
     [[nodiscard]] BoardResult load_from_file(const Path& file);
 
 private:
-    BoardResult unpack(BoardBoardFile& contents);
-    BoardResult now_lives_in(const Path& file, std::optional<FileStamp> stamp);
+    BoardResult now_lives_in(const Path& file, std::optional<FileVersion> version);
 
     std::vector<LostMedium> where_lost(const std::vector<LostResource>& lost);
 
     Property<Path> filename_;
     // Of `filename_` as this board read or wrote it, so that a file saved over it meanwhile is known as another's.
-    std::optional<FileStamp> stamp_;
+    std::optional<FileVersion> version_;
     std::vector<LostMedium> lost_media_;
     int save_error_ = 0;
     std::set<Path> named_lost_;                   // The working copies that the last save that wrote its file left out.

@@ -55,9 +55,4 @@ bool MediaFolder::is_made_again(const std::string& id) const {
     return made_again_.contains(id);
 }
 
-std::string content_id(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const guchar*>(bytes.data());
-    return take_string(g_compute_checksum_for_data(G_CHECKSUM_MD5, data, bytes.size()));
-}
-
 } // namespace koralu

@@ -50,7 +50,4 @@ struct MediaFile {
     bool operator==(const MediaFile&) const = default;
 };
 
-// The MD5 digest in hexadecimal, by which equal media share one file.
-std::string content_id(std::string_view bytes);
-
 } // namespace koralu

@@ -158,7 +158,8 @@ std::optional<Path> BoardFiles::choose(NWinFileRequest request) {
 
 std::shared_ptr<Board> BoardFiles::read(const Path& file, const std::string& doing, bool for_play) {
     auto board = std::make_shared<Board>();
-    const BoardResult result = with_progress(*board, &Board::load_from_file, file, doing);
+    const BoardResult result = with_progress(
+        *board, [&](Board& loaded) { return loaded.load_from_file(file); }, file, doing);
     if (result == BoardResult::OK)
         return board;
     ui_tell(&window_,
@@ -171,22 +172,20 @@ std::shared_ptr<Board> BoardFiles::read(const Path& file, const std::string& doi
 }
 
 bool BoardFiles::save_to(const Path& file) {
-    if (stage_.board().is_changed_meanwhile(file)) {
+    auto answer = UiMessageDialogResponse::CANCEL;
+    const auto may_replace = [&] {
         UiMessageOptions options = box_options();
         options.secondary = _("Replacing it loses what the other program saved there.");
         options.copyable = shown(file);
-        const auto answer =
-            UiMessageDialog(&window_, UiMessageDialogType::REPLACE_SAVE_AS_CANCEL,
-                            _("The file has been changed by another program since it was opened."), options)
-                .ask();
-        stage_.view.grab_focus();
-        if (answer == UiMessageDialogResponse::SAVE_AS)
-            return save_as();
-        if (answer != UiMessageDialogResponse::REPLACE)
-            return false;
-    }
-
-    const BoardResult result = with_progress(stage_.board(), &Board::save_to_file, file, _("Saving"));
+        answer = UiMessageDialog(&window_, UiMessageDialogType::REPLACE_SAVE_AS_CANCEL,
+                                 _("The file has been changed by another program since it was opened."), options)
+                     .ask();
+        return answer == UiMessageDialogResponse::REPLACE;
+    };
+    const BoardResult result = with_progress(
+        stage_.board(), [&](Board& board) { return board.save_to_file(file, may_replace); }, file, _("Saving"));
+    if (result == BoardResult::NOT_REPLACED)
+        return answer == UiMessageDialogResponse::SAVE_AS && save_as();
     if (result == BoardResult::OK) {
         if (!stage_.board().lost_media().empty())
             ui_tell(&window_, lost_media_message(stage_.board().lost_media()), box_options());
@@ -223,13 +222,13 @@ void BoardFiles::show_progress(const std::string& doing, const Path& file,
     stage_.view.grab_focus();
 }
 
-BoardResult BoardFiles::with_progress(Board& board, BoardResult (Board::*work)(const Path&), const Path& file,
+BoardResult BoardFiles::with_progress(Board& board, const std::function<BoardResult(Board&)>& work, const Path& file,
                                       const std::string& doing) {
     BoardResult result{};
     show_progress(doing, file, [&](const Progress& progress) {
         Connections listening;
         listening += board.progress.connect(progress);
-        result = (board.*work)(file);
+        result = work(board);
     });
     return result;
 }

@@ -39,7 +39,7 @@ private:
     std::optional<Path> choose(NWinFileRequest request);
     std::shared_ptr<Board> read(const Path& file, const std::string& doing, bool for_play);
     bool save_to(const Path& file);
-    BoardResult with_progress(Board& board, BoardResult (Board::*work)(const Path&), const Path& file,
+    BoardResult with_progress(Board& board, const std::function<BoardResult(Board&)>& work, const Path& file,
                               const std::string& doing);
     UiMessageOptions box_options(bool for_play = false) const;
 

@@ -135,6 +135,72 @@ TEST_F(MainWindow, AFailedSaveSaysWhyAndThatTheBoardStaysOpen) {
     EXPECT_TRUE(title_becomes("a.koralu"));
 }
 
+// A backup or a folder-sync tool touches the board's file or copies it back as it was, or another program saves over
+// it while this one packs the board, after the look before packing.
+TEST_F(MainWindow, OnlyOtherBytesAreTakenForAnotherProgramsSaveAndSoAreThoseSavedWhileTheBoardIsPacked) {
+    const Path file = saved_board("a.koralu");
+    start({file});
+    std::string theirs;
+    int saves_over = 0;
+    const auto touch = [&] { std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + 1h); };
+    const auto copy_back = [&] { ASSERT_TRUE(util_set_file_contents(file, read_file(file).value())); };
+    // As many bytes as before, which only what they are tells apart.
+    const auto save_over = [&] {
+        theirs = read_file(file).value();
+        theirs[theirs.size() / 2 + saves_over++] ^= 1;
+        ASSERT_TRUE(util_set_file_contents(file, theirs));
+    };
+    std::function<void()> while_packed;
+    Connections listening;
+    listening += player.board().progress.connect([&](float level) {
+        if (level >= 0.8f && while_packed)
+            std::exchange(while_packed, nullptr)();
+    });
+    const auto answer = [](const char* button) -> DialogAnswers::Step {
+        return [=](Gtk::Dialog& box) {
+            find<UiLabel>(box, "The file has been changed by another program since it was opened.");
+            click(box, button);
+        };
+    };
+
+    const struct {
+        const char* meanwhile;
+        std::function<void()> before, while_packed;
+        std::vector<const char*> answers;
+    } cases[]{
+        {"touched", touch, {}, {}},
+        {"copied back as it was", copy_back, {}, {}},
+        {"touched while packed", {}, touch, {}},
+        {"saved over while packed, and kept", {}, save_over, {"_Cancel"}},
+        {"saved over while packed, and replaced", {}, save_over, {"_Replace"}},
+        {"saved over before and while packed, and kept", save_over, save_over, {"_Replace", "_Cancel"}},
+    };
+    for (const auto& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.meanwhile);
+        edit();
+        if (meanwhile.before)
+            meanwhile.before();
+        while_packed = meanwhile.while_packed;
+        theirs.clear();
+        {
+            std::vector<DialogAnswers::Step> steps;
+            std::ranges::transform(meanwhile.answers, std::back_inserter(steps), answer);
+            DialogAnswers answers(steps);
+            koralu.actions[Action::SAVE_BOARD].trigger();
+        }
+        if (std::string_view(meanwhile.answers.empty() ? "" : meanwhile.answers.back()) == "_Cancel") {
+            EXPECT_TRUE(title_becomes("a.koralu*"));
+            EXPECT_TRUE(read_file(file) == theirs) << "What the other program saved is kept.";
+            DialogAnswers answers{answer("_Replace")};
+            koralu.actions[Action::SAVE_BOARD].trigger();
+        }
+        EXPECT_TRUE(title_becomes("a.koralu"));
+        EXPECT_FALSE(read_file(file) == theirs);
+        Board saved;
+        EXPECT_EQ(saved.load_from_file(file), BoardResult::OK) << "What was packed is what is put in place.";
+    }
+}
+
 TEST_F(MainWindow, TheBoxOfLostPicturesAndSoundsSaysWhatEachPlaceLost) {
     const auto board = make_board();
     Page& food = *board->page_list.add_page("Food");

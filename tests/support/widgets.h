@@ -142,6 +142,7 @@ public:
     using Step = std::function<void(Gtk::Dialog&)>;
 
     DialogAnswers(std::initializer_list<Step> steps) : steps_(steps) { wait(); }
+    explicit DialogAnswers(const std::vector<Step>& steps) : steps_(steps.begin(), steps.end()) { wait(); }
     ~DialogAnswers() { EXPECT_TRUE(steps_.empty()) << "A dialog that was expected never opened"; }
 
 private:
