@@ -18,15 +18,20 @@ namespace fs = std::filesystem;
 constexpr std::size_t LONGEST_NAME = 255;
 constexpr off_t LARGEST_FILE = 0x7FFFFFFF;
 
-std::function<bool(WriteStep)>& write_fault() {
-    static std::function<bool(WriteStep)> fails;
-    return fails;
+struct WriteFault {
+    std::function<bool(WriteStep)> fails;
+    int error = 0;
+};
+
+WriteFault& write_fault() {
+    static WriteFault fault;
+    return fault;
 }
 
 bool refused(WriteStep step) {
-    if (!write_fault() || !write_fault()(step))
+    if (!write_fault().fails || !write_fault().fails(step))
         return false;
-    errno = ENOSPC;
+    errno = write_fault().error;
     return true;
 }
 
@@ -172,6 +177,12 @@ bool holds_other_than(const Path& path, const std::optional<FileVersion>& versio
     return !bytes || content_id(*bytes) != version->digest;
 }
 
+bool is_read_only_file(const Path& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (!(status.st_mode & 0222) || (status.st_uid == geteuid() && !(status.st_mode & S_IWUSR)));
+}
+
 namespace {
 
 constexpr std::string_view DRAFT_PREFIX = ".koralu-";
@@ -186,7 +197,10 @@ WriteResult write_file(const Path& path, std::string_view contents, FileAccess a
     const Path target = final_target(path);
     struct stat old;
     const bool replacing = stat(target.c_str(), &old) == 0;
-    if (replacing && (!S_ISREG(old.st_mode) || !(old.st_mode & 0222) || ::access(target.c_str(), W_OK) != 0))
+    // The system's own refusal first: on a read-only disk even a file that may be written cannot be.
+    if (replacing && ::access(target.c_str(), W_OK) != 0)
+        return report(WriteResult::CANNOT_REPLACE, target, errno, error);
+    if (replacing && (!S_ISREG(old.st_mode) || is_read_only_file(target)))
         return report(WriteResult::CANNOT_REPLACE, target, EACCES, error);
 
     std::string draft = target.parent_path() / (std::string(DRAFT_PREFIX) + "XXXXXX");
@@ -213,8 +227,8 @@ WriteResult write_file(const Path& path, std::string_view contents, FileAccess a
     return WriteResult::WRITTEN;
 }
 
-void set_write_fault(std::function<bool(WriteStep)> fails) {
-    write_fault() = std::move(fails);
+void set_write_fault(std::function<bool(WriteStep)> fails, int error) {
+    write_fault() = {std::move(fails), error};
 }
 
 bool util_set_file_contents(const Path& path, std::string_view contents, FileAccess access) {

@@ -1,6 +1,7 @@
 // Reading and writing whole files, and the one check for a name that becomes a path.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -62,21 +63,26 @@ std::optional<FileVersion> file_version(const Path& path);
 // changed but not its size.
 bool holds_other_than(const Path& path, const std::optional<FileVersion>& version);
 
+// A file that its own permissions keep from being written: for everyone, or for its owner when that is this user.
+// The folder or the disk may refuse a file that is not.
+bool is_read_only_file(const Path& path);
+
 enum class FileAccess { USUAL, PRIVATE };
 enum class WriteResult { WRITTEN, CANNOT_WRITE, CANNOT_REPLACE };
 
 // The one way to write a file: beside the target, synced, and renamed over it. Whatever fails, the target is either
-// the old file or the new one, whole. A read-only target is not replaced. On failure `error`, if given, gets the
-// system's error number.
+// the old file or the new one, whole. A read-only target is not replaced, and gets EACCES unless the disk itself is
+// read-only. On failure `error`, if given, gets the system's error number.
 [[nodiscard]] WriteResult write_file(const Path& path, std::string_view contents, FileAccess access = FileAccess::USUAL,
                                      int* error = nullptr);
 // The file beside the target that a write which was cut short, as by a crash, leaves behind.
 bool is_write_draft(const Path& file);
 
 // The steps of `write_file` that the system may refuse. Tests of failure make `fails` say which, and a refused step
-// fails as it does on a full disk; a refused WRITE stores half of the contents first. No other code sets it.
+// fails with `error`, by default as it does on a full disk; a refused WRITE stores half of the contents first. No
+// other code sets it.
 enum class WriteStep { CREATE, WRITE, SYNC, CLOSE, RENAME };
-void set_write_fault(std::function<bool(WriteStep)> fails);
+void set_write_fault(std::function<bool(WriteStep)> fails, int error = ENOSPC);
 
 // As `write_file`, for callers to whom one failure is like another.
 [[nodiscard]] bool util_set_file_contents(const Path& path, std::string_view contents,

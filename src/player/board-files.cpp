@@ -70,8 +70,8 @@ std::string lost_media_message(const std::vector<LostMedium>& lost) {
     return message;
 }
 
-// Why a board could not be written, and what its user can do about it.
-std::string save_failure_advice(int error) {
+// Why a board could not be written to `file`, and what its user can do about it.
+std::string save_failure_advice(int error, const Path& file) {
     const auto told = [](const char* reason, const char* advice) { return std::string(reason) + "\n" + advice; };
     switch (error) {
     case ENOENT:
@@ -86,9 +86,15 @@ std::string save_failure_advice(int error) {
     case EFBIG:
         return told(_("The disk is full."), _("The board stays open: make room on the disk and save again, or use "
                                               "Save board as… to save it elsewhere."));
+    case EROFS:
+        return told(_("The disk is read-only."),
+                    _("The board stays open: use Save board as… to save it on another disk."));
     case EACCES:
     case EPERM:
-    case EROFS:
+        if (is_read_only_file(file))
+            return told(_("The file is read-only."),
+                        _("The board stays open: allow changes to the file in its properties and save again, or use "
+                          "Save board as… to save it under another name."));
         return told(_("You have no permission to write there."),
                     _("The board stays open: use Save board as… to save it elsewhere."));
     default: break;
@@ -192,7 +198,7 @@ bool BoardFiles::save_to(const Path& file) {
         return true;
     }
     UiMessageOptions options = box_options();
-    options.secondary = save_failure_advice(stage_.board().save_error());
+    options.secondary = save_failure_advice(stage_.board().save_error(), file);
     ui_tell(&window_,
             result == BoardResult::CANNOT_REPLACE
                 // TRANSLATORS: Followed by a space and the name of a file.

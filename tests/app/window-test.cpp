@@ -112,12 +112,19 @@ TEST_F(MainWindow, AFailedSaveSaysWhyAndThatTheBoardStaysOpen) {
         std::string message, reason;
         std::function<void()> cause, mend;
     } failures[]{
-        {"Cannot overwrite " + file.string(), "You have no permission to write there.",
+        {"Cannot overwrite " + file.string(), "The file is read-only.",
          [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
          [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_all); }},
         {created, "The folder is no longer there.", [&] { remove_path(file.parent_path()); },
          [&] { make_folder(file.parent_path()); }},
         {created, "The disk is full.", [] { set_write_fault([](WriteStep step) { return step == WriteStep::WRITE; }); },
+         [] { set_write_fault({}); }},
+        // As the system refuses a file on a locked memory card or a disc, and one in a folder of another user's.
+        {created, "The disk is read-only.",
+         [] { set_write_fault([](WriteStep step) { return step == WriteStep::CREATE; }, EROFS); },
+         [] { set_write_fault({}); }},
+        {created, "You have no permission to write there.",
+         [] { set_write_fault([](WriteStep step) { return step == WriteStep::CREATE; }, EACCES); },
          [] { set_write_fault({}); }},
     };
     for (const auto& failure : failures) {
