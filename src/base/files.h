@@ -59,8 +59,8 @@ struct FileVersion {
 FileVersion file_version(const FileStamp& stamp, std::string_view bytes);
 // Of what the file holds now. Nothing if there is none.
 std::optional<FileVersion> file_version(const Path& path);
-// True when there is a file that is not `version`, or none was expected. Its bytes are read only when its stamp has
-// changed but not its size.
+// True when a file is there and it is not `version`, or `version` says that none was. Its bytes are read only when
+// its stamp has changed but not its size.
 bool holds_other_than(const Path& path, const std::optional<FileVersion>& version);
 
 // A file that its own permissions keep from being written: for everyone, or for its owner when that is this user.

@@ -3,6 +3,7 @@
 #include "base/scramble.h"
 
 #include <cstdio>
+#include <future>
 
 namespace koralu {
 namespace {
@@ -88,12 +89,13 @@ BoardResult Board::load_from_file(const Path& file) {
     contents.filename = absolute_path(file);
     // Before reading, so that a file put in its place meanwhile is taken for another.
     const auto stamp = file_stamp(contents.filename);
-    auto scrambled = read_file(contents.filename);
+    const auto scrambled = read_file(contents.filename);
     if (!scrambled)
         return BoardResult::IO_ERROR;
-    const auto version = stamp ? std::optional(file_version(*stamp, *scrambled)) : std::nullopt;
+    // Made beside the rest of the loading, which it would lengthen by a tenth for a large board.
+    auto digest = std::async(std::launch::async, [&] { return content_id(*scrambled); });
     progress.emit(0.1f);
-    if (const BoardResult result = contents.load_from_zip(scramble_board(std::move(*scrambled)), media_folder);
+    if (const BoardResult result = contents.load_from_zip(scramble_board(*scrambled), media_folder);
         result != BoardResult::OK)
         return result;
     progress.emit(0.2f);
@@ -109,7 +111,9 @@ BoardResult Board::load_from_file(const Path& file) {
         contents, [this](int done, int total) { progress.emit(0.4f + 0.5f * (done - 1) / total); });
     // The keys of a large board take a good part of its loading time to free, and nothing needs to wait for that.
     freeing_keys_ = std::jthread([keys = std::move(contents.key_file)]() mutable { keys = KeyFile(); });
-    return result == BoardResult::OK ? now_lives_in(contents.filename, version) : result;
+    if (result != BoardResult::OK)
+        return result;
+    return now_lives_in(contents.filename, stamp ? std::optional(FileVersion{*stamp, digest.get()}) : std::nullopt);
 }
 
 // The page list and the pages number their groups in the order of their lists. The places are told in that order,
