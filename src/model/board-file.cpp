@@ -24,6 +24,16 @@ bool is_content_id(std::string_view name) {
            std::ranges::all_of(name, [](char c) { return g_ascii_isxdigit(c) && !g_ascii_isupper(c); });
 }
 
+// Whether a picture of one size may be one of the other size made smaller in proportion: each side is off from that
+// by less than a pixel, as a side that was rounded, or made at least 1, can be. Only the sizes are known, from the
+// files' headers.
+bool is_smaller_copy(Size copy, Size image) {
+    return copy.width > 0 && copy.height > 0 && copy.width <= image.width && copy.height <= image.height &&
+           copy != image &&
+           std::abs(std::int64_t{copy.width} * image.height - std::int64_t{copy.height} * image.width) <
+               std::int64_t{image.width} + image.height;
+}
+
 } // namespace
 
 std::optional<MissingMedia::Found> MissingMedia::find(const std::string& name, const MediaFile& media, MediaKind kind,
@@ -129,14 +139,46 @@ std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind)
     }
 
     const auto [held, added] = resources_.try_emplace(media.id, media, kind);
-    const Path& holder = held->second.media.file;
-    if (added || holder == media.file)
+    Resource& holder = held->second;
+    if (added || holder.media.file == media.file)
         return media.id;
+    // One image made smaller for places that allow different sizes keeps the id of its full size, here and in a board
+    // that a cell was pasted or a page imported from: the copy with more pixels serves every place.
+    if (kind == MediaKind::PICTURE && is_content_id(media.id)) {
+        const Size size = Picture(media).source_size();
+        const Size held_size = Picture(holder.media).source_size();
+        const bool larger = is_smaller_copy(held_size, size);
+        if (larger || is_smaller_copy(size, held_size)) {
+            if (larger)
+                take_over(holder, media);
+            return media.id;
+        }
+    }
     // Media from different libraries, or scaled for different places, can share an id without being the same.
     const auto bytes = read_file(media.file);
-    if (bytes && bytes == read_file(holder))
+    const auto held_bytes = read_file(holder.media.file);
+    if (bytes && bytes == held_bytes)
         return media.id;
-    return resources_.try_emplace(bytes ? content_id(*bytes) : stand_in_name(), media, kind).first->first;
+    const std::string name = bytes ? content_id(*bytes) : stand_in_name();
+    if (name != media.id)
+        return resources_.try_emplace(name, media, kind).first->first;
+    // These are the very bytes of the id, which the holder only bears: they serve its places if it has none, and
+    // otherwise take the id from it, which is stored under the content id of its own.
+    if (!held_bytes) {
+        take_over(holder, media);
+        return media.id;
+    }
+    stand_ins_.insert(media.id);
+    const std::string stand_in = stand_in_name();
+    resources_.try_emplace(stand_in, media, kind);
+    return stand_in;
+}
+
+void BoardBoardFile::take_over(Resource& holder, const MediaFile& media) {
+    const MediaFile& held = holder.media;
+    if (!holder.outdone_copy_in && held.folder && held.file == held.folder->file(held.id) && is_own(held))
+        holder.outdone_copy_in = held.folder;
+    holder.media = media;
 }
 
 bool BoardBoardFile::is_own(const MediaFile& media) const {
@@ -160,8 +202,11 @@ std::optional<MissingMedia::Found> BoardBoardFile::fetch(const std::string& name
         if (auto bytes = missing->in_earlier(media.id, is_own(media)))
             found = MissingMedia::Found{std::move(*bytes)};
     if (!found) {
-        if (auto bytes = read_file(media.file))
+        if (auto bytes = read_file(media.file)) {
+            if (resource.outdone_copy_in)
+                (void)resource.outdone_copy_in->store(media.id, *bytes);
             return MissingMedia::Found{std::move(*bytes), resource.made_again};
+        }
         // A stand-in names nothing outside this save, so what it stands in for is looked for by its id.
         if (missing)
             found = missing->find(stand_ins_.contains(name) ? media.id : name, media, resource.kind, is_own(media));
@@ -225,10 +270,21 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
     // can still be found; the rest of the board is worth more than those that cannot.
     lost_.clear();
     std::vector<std::pair<std::string, std::string>> stored;
-    std::set<std::string> names_stored;
+    struct Stored {
+        std::size_t index; // In `stored`.
+        const Resource* resource;
+        bool named_by_bytes; // The name is the content id of the bytes; otherwise they only bear it.
+    };
+    std::map<std::string, Stored> names_stored;
     std::map<std::string, std::string> renamed;
     std::map<std::string, Path> gone;
     std::uint64_t resource_bytes = 0;
+    const auto store = [&](const std::string& name, std::string bytes, const Resource& resource, bool named_by_bytes) {
+        if (names_stored.try_emplace(name, stored.size(), &resource, named_by_bytes).second) {
+            resource_bytes += bytes.size();
+            stored.emplace_back(std::string(RESOURCE_PREFIX) + name, std::move(bytes));
+        }
+    };
     for (const auto& [name, resource] : resources_) {
         auto found = fetch(name, resource, missing);
         if (!found) {
@@ -236,12 +292,29 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
             continue;
         }
         // Pixels made again from a scaling are not what any id names but their own.
-        std::string stored_name = stand_ins_.contains(name) || found->from_scaling ? content_id(found->bytes) : name;
+        const bool named_by_bytes = stand_ins_.contains(name) || found->from_scaling;
+        std::string stored_name = named_by_bytes ? content_id(found->bytes) : name;
         if (stored_name != name)
             renamed[name] = stored_name;
-        if (names_stored.insert(stored_name).second) {
-            resource_bytes += found->bytes.size();
-            stored.emplace_back(std::string(RESOURCE_PREFIX) + stored_name, std::move(found->bytes));
+        const auto held = names_stored.find(stored_name);
+        if (held == names_stored.end()) {
+            store(stored_name, std::move(found->bytes), resource, named_by_bytes);
+            continue;
+        }
+        const auto [index, holder, held_by_bytes] = held->second;
+        if (!named_by_bytes || held_by_bytes || stored[index].second == found->bytes)
+            continue;
+        // Found again, the very bytes of an id meet what only bore it: a smaller copy of that image, which they serve
+        // too, or another picture, which keeps its own under its content id.
+        held->second = {index, &resource, true};
+        std::string held_bytes = std::exchange(stored[index].second, std::move(found->bytes));
+        resource_bytes -= held_bytes.size();
+        resource_bytes += stored[index].second.size();
+        if (resource.kind != MediaKind::PICTURE ||
+            !is_smaller_copy(Picture(holder->media).source_size(), Picture(resource.media).source_size())) {
+            const std::string own_name = content_id(held_bytes);
+            renamed[stored_name] = own_name;
+            store(own_name, std::move(held_bytes), *holder, true);
         }
     }
     if (!renamed.empty() || !gone.empty())
@@ -316,7 +389,7 @@ BoardResult BoardBoardFile::load_from_zip(std::string_view archive, const std::s
         return BoardResult::IO_ERROR;
     for (const ZipReader::Entry* entry : wanted) {
         const std::string name = entry->name.substr(RESOURCE_PREFIX.size());
-        resources_[name] = {{name, folder->file(name), folder}, MediaKind::PICTURE};
+        resources_[name] = {{name, folder->file(name), folder}, MediaKind::PICTURE, false, nullptr};
     }
     return BoardResult::OK;
 }

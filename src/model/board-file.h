@@ -105,10 +105,14 @@ private:
         MediaFile media;
         MediaKind kind;          // As the first place that named it saw it; only saving looks at it.
         bool made_again = false; // Its file was made from a scaling: see `MediaFolder::store_made_again`.
+        // The folder of this board whose copy of the picture has fewer pixels, to be given these.
+        std::shared_ptr<MediaFolder> outdone_copy_in;
     };
 
     std::string add_resource(const MediaFile& media, MediaKind kind);
     bool is_own(const MediaFile& media) const;
+    // `media` serves the places of `holder` too.
+    void take_over(Resource& holder, const MediaFile& media);
     // A name under which nothing else can be stored, for a picture or sound whose bytes are not known yet.
     std::string stand_in_name();
     // Its bytes, from its file or as `missing` finds them, which also makes its file again.

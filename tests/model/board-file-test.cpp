@@ -468,6 +468,85 @@ TEST_F(BoardFile, APictureMadeAgainFromItsScalingNeverReplacesTheFullPictureOfIt
     }
 }
 
+// One image keeps the id of its full size wherever it is made smaller: for a cell, for a page's background, and in
+// another board whose cell is pasted here or whose page is imported. Every place that names the id gets the largest
+// of them, whichever is saved first, and a picture that only bears the id stays apart.
+TEST_F(BoardFile, AnImageUnderOneIdIsSavedAtTheLargestSizeThatAnyOfItsPlacesHas) {
+    ASSERT_TRUE(util_copy_file(plain_picture(0xFF0000, {800, 400}).media().file, scratch("photo.png")));
+    // The columns of the home page's cells, and the backgrounds of its two pages.
+    constexpr int HOME = -1, FOOD = -2;
+    const auto largest_at = [](int place) { return place < 0 ? Size{2000, 2000} : Size{600, 600}; };
+    enum class Gone { NOTHING, OUR_COPY_AFTER_A_SAVE, THEIR_COPY };
+    struct Case {
+        const char* what;
+        std::vector<int> ours;
+        int theirs;
+        const char* their_saved;
+        bool theirs_another_image = false;
+        Gone gone = Gone::NOTHING;
+    };
+    const char* const whole = "800x400 FF0000FF";
+    const char* const apart = "300x300 0000FFFF other id";
+    const Case cases[] = {
+        {"our cell, then a pasted one", {FOOD, 0}, 1, whole},
+        {"a pasted cell, then ours", {FOOD, 1}, 0, whole},
+        {"our background, then a pasted cell", {HOME}, 0, whole},
+        {"a pasted cell, then our background", {FOOD}, 0, whole},
+        {"our cell, then an imported background", {0}, FOOD, whole},
+        {"a pasted cell, then ours whose copy has gone", {FOOD, 1}, 0, whole, false, Gone::OUR_COPY_AFTER_A_SAVE},
+        {"a pasted cell whose copy has gone, then ours", {FOOD, 1}, 0, whole, false, Gone::THEIR_COPY},
+        {"ours, then another image under the id", {HOME, 0}, 1, apart, true},
+        {"another image under the id, then ours", {FOOD, 1}, 0, apart, true},
+        {"another image, then ours whose copy has gone", {FOOD, 1}, 0, apart, true, Gone::OUR_COPY_AFTER_A_SAVE},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        remove_path(file);
+        const auto theirs = make_board();
+        const Picture their_picture = Picture::from_file(scratch("photo.png"), largest_at(row.theirs)).value();
+        const std::string id = their_picture.id();
+        if (row.theirs_another_image) {
+            ASSERT_TRUE(util_set_file_contents(their_picture.media().file,
+                                               read_file(plain_picture(0x0000FF, {300, 300}).media().file).value()));
+        }
+        board = make_board(1, 2);
+        board->page_list.add_page("Food");
+        const auto place_of = [](Board& in, int place) -> Property<std::optional<Picture>>& {
+            Page& page = *in.page_list.pages()[place == FOOD ? 1 : 0];
+            return place < 0
+                       ? page.bg_picture
+                       : (page.cell_at(0, place) ? *page.cell_at(0, place) : fill_cell(page, 0, place, "cell")).picture;
+        };
+        for (const int place : row.ours)
+            place_of(*board, place) = Picture::from_file(scratch("photo.png"), largest_at(place)).value();
+        place_of(*board, row.theirs) = their_picture;
+        if (row.gone == Gone::OUR_COPY_AFTER_A_SAVE) {
+            ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+            ASSERT_TRUE(remove_path(board->media_folder->file(id)));
+        } else if (row.gone == Gone::THEIR_COPY) {
+            ASSERT_TRUE(remove_path(their_picture.media().file));
+        }
+
+        ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
+        EXPECT_EQ(board->lost_media(), std::vector<LostMedium>{});
+        EXPECT_EQ(Picture({id, board->media_folder->file(id), board->media_folder}).source_size(), (Size{800, 400}))
+            << "The working copy.";
+        ASSERT_EQ(reload(), BoardResult::OK);
+        const auto saved = [&](int place) {
+            const auto& picture = place_of(*loaded, place)();
+            if (!picture)
+                return std::string("none");
+            const Size size = picture->source_size();
+            return string_printf("%dx%d %s%s", size.width, size.height,
+                                 pixel_at(picture->scale({4, 4}).image, 1, 1).c_str(),
+                                 picture->id() == id ? "" : " other id");
+        };
+        for (const int place : row.ours)
+            EXPECT_EQ(saved(place), whole) << place;
+        EXPECT_EQ(saved(row.theirs), row.their_saved);
+    }
+}
+
 // Library ids are unique only within a library, so the installation is asked last.
 TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromThisBoardBeforeTheInstallationAndNeverFromAnotherBoard) {
     const auto own_picture = read_file(util_data_filename("symbols/answers.png"));
