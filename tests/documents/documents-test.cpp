@@ -326,14 +326,25 @@ TEST(Manual, NamesTheExampleOfEveryLanguage) {
         EXPECT_NE(html.find(std::string("<code>") + example.file + "</code>"), std::string::npos) << example.file;
 }
 
+// The README and the manual as they read, with each run of white space, a line's end among them, as one space.
+std::string flowing(const Path& file) {
+    return std::regex_replace(read_file(file).value(), std::regex("\\s+"), " ");
+}
+
 // The README's command opens a board in play mode, full screen, and the carer must know the way out, as the manual
-// gives it.
+// gives it: after a start with --play that way out closes the program, and without it F5 switches modes.
 TEST(Readme, SaysHowToLeaveThePlayModeThatItsCommandOpens) {
-    const std::string readme = read_file(source_file("../README.md")).value();
-    const std::string manual = read_file(util_data_filename("manual/index.html")).value();
+    const std::string readme = flowing(source_file("../README.md"));
+    const std::string manual = flowing(util_data_filename("manual/index.html"));
     ASSERT_NE(readme.find("--play`"), std::string::npos);
-    EXPECT_NE(readme.find("Esc or F5 leaves play mode"), std::string::npos);
-    EXPECT_NE(manual.find("To leave play mode, press <kbd>Esc</kbd> or <kbd>F5</kbd>"), std::string::npos);
+    for (const char* said : {"Esc or F5 leaves play mode, as the manual says, and Koralu then closes",
+                             "A board opened without `--play` opens for editing, and F5 switches it between editing "
+                             "and play mode"})
+        EXPECT_NE(readme.find(said), std::string::npos) << said;
+    for (const char* said : {"To leave play mode, press <kbd>Esc</kbd> or <kbd>F5</kbd>",
+                             "Koralu started with a board and <code>--play</code>, as it is for the person who "
+                             "communicates, closes when play mode is left"})
+        EXPECT_NE(manual.find(said), std::string::npos) << said;
 }
 
 } // namespace
