@@ -78,6 +78,10 @@ BASQUE_CLASSES = {
 LATIN_WORD = re.compile(r"(?:[A-ZÀ-Ý]?[a-zà-öø-ÿœ]+|I)(?:['·-][a-zà-öø-ÿœ]+)*")
 CYRILLIC_WORD = re.compile(r"[А-ЯЁ]?[а-яё]+(?:-[а-яё]+)*")
 
+# A hyphen that does not stand between two letters joins nothing. The translator writes only the part that it knows of
+# a word with a hyphen ("nova-" for the Portuguese "nova-iorque", "mm-" for "mm-hmm"), and no one types such a stump.
+HANGING_HYPHEN = re.compile(r"(?<![^\W\d_])-|-(?![^\W\d_])")
+
 
 def lines(path):
     return path.read_text(encoding="utf-8").splitlines()
@@ -397,8 +401,11 @@ def galician_words(debian):
 JUDGES = {"gl": "gl_ES", "it": "it_IT", "es": "es_ES", "fr": "fr", "pt": "pt_PT", "ca": "ca"}
 
 # The languages whose dictionary must hold a word with a hyphen whole. The spell checker breaks a word at its hyphens,
-# and would take the Galician "co-a", an article joined as the norm no longer joins it, for "co" and "a".
-WHOLE = {"gl"}
+# and would take the Galician "co-a", an article joined as the norm no longer joins it, for "co" and "a", and the
+# Catalan "és-això" and "gran-cosa", two words that the translator joined, for words of their own. The Catalan
+# dictionary holds whole what Catalan joins: a verb with its pronouns ("fer-ho", "digues-me", "anar-se'n") and the
+# compounds and numbers that are written with a hyphen ("nord-est", "vint-i-cinc").
+WHOLE = {"gl", "ca"}
 
 
 def accepted(debian, language, words):
@@ -407,7 +414,8 @@ def accepted(debian, language, words):
     "augua" for auga, the article joined by a hyphen ("co-a", "un-ha", "ve-lo" for coa, unha, velo). The others leave
     out the accents that subtitles drop ("perche" for perché), the other variant of a language (the Brazilian "ônibus"
     against the European Portuguese that the interface speaks), and English words and names in lower case ("the",
-    "john")."""
+    "john"). The Catalan one takes a word with a hyphen only where Catalan writes it so ("fer-ho", "nord-est"), not
+    words that a translation joined ("és-això", "estats-units")."""
     dictionary = debian / "hunspell" / JUDGES[language]
     with tempfile.TemporaryDirectory() as folder:
         if language in WHOLE:
@@ -533,7 +541,7 @@ def main():
     ranked = sorted(weight, key=lambda word: (-weight[word], word))
     words = {}
     # The prediction skips words of two bytes or fewer: completing them would save nothing.
-    for word in (word for word in ranked + fill if len(word.encode()) > 2):
+    for word in (word for word in ranked + fill if len(word.encode()) > 2 and not HANGING_HYPHEN.search(word)):
         words.setdefault(word, spelled.get(word) or weights.spelling(word))
     if language in JUDGES:
         # Judged as they will be shown, since the dictionary may spell a word with a capital. Our own words stay.

@@ -1,6 +1,6 @@
 """Each list offers words as its language spells them: the Galician list as today's norm does, the Portuguese one as
-Portugal does, and none the accents that subtitles drop, the English words and names of films, or a Russian word twice
-for its ё."""
+Portugal does, and none the accents that subtitles drop, the English words and names of films, words that a translation
+joined by a hyphen or cut at one, or a Russian word twice for its ё."""
 
 import re
 import subprocess
@@ -32,7 +32,10 @@ LEFT_OUT = {
     "fr": [("plait", "plaît"), ("ecoute", "écoute"), ("coeur", "cœur")],
     "pt": [("ônibus", "autocarro"), ("contato", "contacto"), ("bebê", "bebé"), ("prêmio", "prémio"),
            ("câmera", "câmara"), ("conosco", None), ("cadê", None)],
-    "ca": [("choose", None), ("string", None), ("Writer", None), ("Impress", None)],
+    "ca": [("choose", None), ("string", None), ("Writer", None), ("Impress", None),
+           # Words that a translation joined by a hyphen, which Catalan writes apart.
+           ("és-això", "això"), ("era-això", None), ("gran-cosa", "cosa"), ("allà-dalt", "dalt"),
+           ("estats-units", None), ("petit-amic", None)],
     "ru": [("еще", "ещё")],
 }
 
@@ -40,8 +43,9 @@ LEFT_OUT = {
 ENGLISH = ["the", "you", "hey", "john", "harry", "michael"]
 
 # Words that a judge must not take from a list: a Spanish verb with its pronouns joined, which the Spanish dictionary
-# holds only for some verbs, and Russian words that differ only in е and ё.
+# holds only for some verbs, what Catalan joins by a hyphen, and Russian words that differ only in е and ё.
 KEPT = {
+    "ca": ["fer-ho", "digues-me", "anar-se'n", "som-hi", "nord-est", "vint-i-cinc"],
     "es": ["vámonos", "ponme", "hagámoslo", "mátame"],
     "ru": ["все", "всё", "чем", "чём"],
 }
@@ -90,6 +94,12 @@ class Misspellings(unittest.TestCase):
         for code, kept in KEPT.items():
             with self.subTest(code):
                 self.assertEqual(sorted(set(kept) - set(words(code))), [])
+
+    def test_no_word_begins_or_ends_with_a_hyphen(self):
+        for path in sorted(LISTS.glob("??")):
+            with self.subTest(path.name):
+                cut = [word for word in words(path.name) for part in word.split() if part[0] == "-" or part[-1] == "-"]
+                self.assertEqual(cut, [])
 
     def test_the_spelling_dictionaries_take_nearly_all_of_the_first_words(self):
         # Our own everyday words stay, though a dictionary may lack a few of them.
