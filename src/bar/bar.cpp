@@ -58,22 +58,37 @@ void Bar::read_addition(const std::string& added, bool had_tokens) {
 void Bar::make_way_for(const std::string& prediction) {
     if (reading_.reading_all() || tokens_.empty())
         return remove_last();
-    // Whole tokens go, so that a sound, a picture without words, or a word of another beginning stays, and so does a
-    // blank before the first word.
-    auto first = tokens_.end() - 1;
-    std::string typed = first->text;
-    std::size_t words = 0;
-    for (auto each = first; each != tokens_.begin() && each[-1].type != AUDIO;) {
-        --each;
-        const bool blank = string_trim(each->text).empty();
-        // No more tokens of words can begin the prediction than it has bytes.
-        if ((blank && each->type != LETTERS) || (!blank && ++words > prediction.size()))
+    // The words before the letters that are how the prediction begins go with them: whole tokens, or the last words
+    // of one, which keeps the rest with its picture. A sound, a picture without words, a word of another beginning
+    // and a blank before the first word stay.
+    const std::size_t most = blank_separated(prediction).size();
+    std::size_t first = tokens_.size() - 1; // The first token that goes whole.
+    std::optional<std::size_t> kept;        // How much of its text the token before that keeps, if it loses words.
+    std::string typed = tokens_.back().text;
+    std::size_t words = blank_separated(typed).size();
+    for (std::size_t each = first; each > 0 && tokens_[each - 1].type != AUDIO && words < most;) {
+        const BarToken& token = tokens_[--each];
+        const auto own = blank_separated(token.text);
+        if (own.empty() && token.type != LETTERS)
             break;
-        typed = each->text + ' ' + typed;
-        if (!blank && begins_phrase(typed, prediction))
-            first = each;
+        const auto offset = [&](const char* at) { return static_cast<std::size_t>(at - token.text.data()); };
+        for (auto word = own.rbegin(); word != own.rend() && words < most; ++word) {
+            ++words;
+            const std::size_t from = offset(word->data());
+            if (!begins_phrase(token.text.substr(from) + ' ' + typed, prediction))
+                continue;
+            const bool whole = word + 1 == own.rend();
+            first = whole ? each : each + 1;
+            // Typed letters keep their blank, so that what stays is what was typed; a caption keeps its words.
+            kept = whole                   ? std::nullopt
+                   : token.type == LETTERS ? std::optional(from)
+                                           : std::optional(offset(word[1].data() + word[1].size()));
+        }
+        typed = token.text + ' ' + typed;
     }
-    tokens_.erase(first, tokens_.end());
+    if (kept)
+        tokens_[first - 1].text.resize(*kept);
+    tokens_.erase(tokens_.begin() + static_cast<std::ptrdiff_t>(first), tokens_.end());
     on_tokens_changed();
 }
 

@@ -32,7 +32,7 @@ public:
     void add(const std::string& text, std::optional<Picture> picture, BarTokenType type,
              std::optional<Sound> sound = {});
     // Makes way for the prediction that completes the last token: that goes, and with it the words before it that
-    // are how the prediction begins.
+    // are how the prediction begins, be they whole tokens or the last words of one.
     void make_way_for(const std::string& prediction);
     void remove_last();
     // Takes back a typed letter or a whole token, unless the bar is speaking.

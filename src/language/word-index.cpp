@@ -32,22 +32,6 @@ std::u32string marks(std::string_view word) {
     return found;
 }
 
-std::vector<std::string_view> blank_separated(std::string_view text) {
-    const auto blank_at = [](const char* c) { return g_unichar_isspace(g_utf8_get_char(c)); };
-    std::vector<std::string_view> words;
-    const char* const end = text.data() + text.size();
-    for (const char* c = text.data(); c < end;) {
-        while (c < end && blank_at(c))
-            c = g_utf8_next_char(c);
-        const char* const start = c;
-        while (c < end && !blank_at(c))
-            c = g_utf8_next_char(c);
-        if (c > start)
-            words.emplace_back(start, c - start);
-    }
-    return words;
-}
-
 // A token answers to its ASCII spelling too. What is being typed begins a token as a search finds it, while a whole
 // word may have been typed with the accents that the phrase lacks.
 bool answers(const std::string& typed, const std::string& token, bool begun) {
@@ -105,6 +89,28 @@ std::vector<std::uint32_t> WordIndex::starting_with(const std::string& prefix) c
     std::ranges::sort(places);
     places.erase(std::unique(places.begin(), places.end()), places.end());
     return places;
+}
+
+std::vector<std::string_view> blank_separated(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    // A byte that begins no character stands for one of its own, and is no blank.
+    const auto blank_at = [end](const char* c, const char*& next) {
+        const gunichar each = g_utf8_get_char_validated(c, end - c);
+        const bool valid = each != gunichar(-1) && each != gunichar(-2);
+        next = valid ? g_utf8_next_char(c) : c + 1;
+        return valid && g_unichar_isspace(each);
+    };
+    std::vector<std::string_view> words;
+    for (const char *c = text.data(), *next = c; c < end;) {
+        while (c < end && blank_at(c, next))
+            c = next;
+        const char* const start = c;
+        while (c < end && !blank_at(c, next))
+            c = next;
+        if (c > start)
+            words.emplace_back(start, c - start);
+    }
+    return words;
 }
 
 bool begins_phrase(std::string_view text, std::string_view phrase) {

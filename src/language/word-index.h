@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace koralu {
@@ -30,6 +31,9 @@ private:
     std::vector<std::string> words_;
     std::vector<Token> tokens_; // Sorted, so that those with one prefix stand together.
 };
+
+// The words of a text, parted by blanks, as views into it. It may hold any bytes.
+std::vector<std::string_view> blank_separated(std::string_view text);
 
 // Whether the text is how the phrase begins, as a search compares words: each of its words but the last is the
 // phrase's word in that place, whatever the case and with or without its accents, and its last word begins the one

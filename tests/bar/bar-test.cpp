@@ -205,7 +205,7 @@ TEST_F(MessageBar, APredictionReplacesThePartialWordWhileItsLettersAreBeingRead)
     EXPECT_THAT(hear_out(), ElementsAre("w", "a", "water"));
 }
 
-TEST_F(MessageBar, APhraseTakesTheTypedWordsThatBeginItAndNoOthers) {
+TEST_F(MessageBar, APhraseTakesTheWordsBeforeItThatBeginItAndNoOthers) {
     const struct {
         const char* steps;
         const char* phrase;
@@ -220,6 +220,17 @@ TEST_F(MessageBar, APhraseTakesTheTypedWordsThatBeginItAndNoOthers) {
         {"no |no |n", "no no no", "no no no"},
         {"mi,| |disp", "mi dispiace", "mi, mi dispiace"},
         {"mi |~|disp", "mi dispiace", "mi mi dispiace"},
+        // A chosen phrase loses its last words, as folded as typed ones are, and keeps the rest.
+        {"=lo egin|du", "egin dut", "lo egin dut"},
+        {"=hitz egin| |du", "egin du", "hitz egin du"},
+        {"=Korrika EGIN|du", "egin duzu", "Korrika egin duzu"},
+        {"=gaur lo egin|d", "lo egin dut", "gaur lo egin dut"},
+        {"=dov'è l’amico|m", "l'amico mio", "dov'è l'amico mio"},
+        {"=è perchè|n", "perché no", "è perché no"},
+        {"lo egin |du", "egin dut", "lo egin dut"},
+        {"=lo egin,|du", "egin dut", "lo egin, egin dut"},
+        {"=egin lo|du", "egin dut", "egin lo egin dut"},
+        {"=lo\xF0 egin|du", "egin dut", "lo\xF0 egin dut"},
     };
     // The text has a blank for each typed one, and one more between two tokens.
     const auto words_of = [](std::string text) {
@@ -243,6 +254,23 @@ TEST_F(MessageBar, APhraseTakesTheTypedWordsThatBeginItAndNoOthers) {
     bar.make_way_for("mi dispiace");
     EXPECT_EQ(bar.text(), "");
     EXPECT_EQ(bar.images()->get_width(), picture_only);
+}
+
+TEST_F(MessageBar, AChosenPhraseThatLosesItsLastWordsKeepsItsPictureAndIsHeardOnce) {
+    preferences.comm_mode = PICTS;
+    preferences.comm_read_message = true;
+    bar.add("lo egin", plain_picture(0xFF0000), WORDS);
+    enter("du");
+    bar.make_way_for("egin dut"); // While "lo egin" is being said.
+    enter("=egin dut");
+    EXPECT_EQ(bar.text(), "lo egin dut");
+    EXPECT_THAT(hear_out(), ElementsAre("lo egin", "egin dut"));
+    bar.read_all();
+    EXPECT_THAT(hear_out(), ElementsAre("^lo ^egin dut "));
+
+    bar.remove_last();
+    EXPECT_EQ(bar.text(), "lo");
+    EXPECT_EQ(pixel_at(image_from_pixbuf(bar.images()), 25, 60), "FF0000FF");
 }
 
 TEST_F(MessageBar, PredictsTheOpenWordAndOffersToAddANewOne) {

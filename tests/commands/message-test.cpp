@@ -78,26 +78,29 @@ TEST_F(Message, PredictionsArePagedThroughAndCompleteTheWordAlsoDuringSpeech) {
 
 TEST_F(Message, AChosenPhraseTakesTheWordsTypedOfItAndStandsOnce) {
     wait_for_dictionary();
-    for (const char* phrase : {"mi dispiace", "до свидания"})
+    for (const char* phrase : {"mi dispiace", "до свидания", "lo egin", "egin dut"})
         player.dictionary.add(phrase);
     player.preferences.allow_add_to_dictionary = false;
     put_live_cells("TextContentTextPredict", 2);
 
+    // "+" chooses the first prediction, as the end of the steps does.
     const struct {
-        const char* typed;
+        const char* steps;
         const char* text;
     } cases[] = {
-        {"mi |disp", "mi dispiace"},
-        {"до |свид", "до свидания"},
-        {"disp", "mi dispiace"},
-        {"ti |disp", "ti  mi dispiace"},
+        {"mi |disp", "mi dispiace"},     {"до |свид", "до свидания"}, {"disp", "mi dispiace"},
+        {"ti |disp", "ti  mi dispiace"}, {"lo|+|du", "lo egin dut"},
     };
-    for (const auto& [typed, text] : cases) {
+    for (const auto& [steps, text] : cases) {
         run("CmdClearBar");
-        for (const std::string& letters : string_split(typed, '|'))
-            type(letters);
+        for (const std::string& step : string_split(steps, '|')) {
+            if (step == "+")
+                choose(top(0));
+            else
+                type(step);
+        }
         choose(top(0));
-        EXPECT_EQ(player.bar.text(), text) << typed;
+        EXPECT_EQ(player.bar.text(), text) << steps;
     }
 }
 
