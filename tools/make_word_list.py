@@ -222,7 +222,10 @@ def counted_weights(debian, npm, language, everyday):
         yo_text = Counter()
         for word, count in gloss_counts.items():
             yo_text[word.lower()] += count
-        said, written = (with_yo(shares, yo_text) for shares in (said, written))
+        pairs = {spelling for shares in (said, written) for word in shares if "ё" in word
+                 for spelling in (word, word.replace("ё", "е"))}
+        read = russian_readings(debian, pairs)
+        said, written = (with_yo(shares, yo_text, read) for shares in (said, written))
     return weights, said, written
 
 
@@ -231,16 +234,46 @@ def counted_weights(debian, npm, language, everyday):
 OWN_WORD = 0.1
 
 
-def with_yo(shares, yo_text):
+def with_yo(shares, yo_text, readings):
     """Gives the share of a word written with е for ё to its spelling with ё ("еще" to "ещё"), so that one word takes
-    one place, unless the counts of a text that writes ё show that the spelling with е is a word of its own."""
+    one place, unless the spelling with е is a word of its own.
+
+    The counts of a text that writes ё may show that it is, and then each spelling keeps its share. Or the spelling
+    dictionary reads it as a word that the spelling with ё is not ("узнаешь" of узнать, beside "узнаёшь" of
+    узнавать): then the spellings share its share as that text writes them, each counted once more than it is seen,
+    so that a pair that the text lacks halves it. A spelling with ё that the dictionary rejects, where it takes the one
+    with е, takes nothing."""
     shares = Counter(shares)
     for word in [word for word in shares if "ё" in word]:
         plain = word.replace("ё", "е")
-        own_word = yo_text[plain] >= 2 and yo_text[plain] >= OWN_WORD * yo_text[word]
-        if plain in shares and not own_word:
+        counted_apart = yo_text[plain] >= 2 and yo_text[plain] >= OWN_WORD * yo_text[word]
+        if plain not in shares or counted_apart:
+            continue
+        if not readings[plain] - readings[word]:
             shares[word] += shares.pop(plain)
+        elif readings[word]:
+            part = shares[plain] * (yo_text[word] + 1) / (yo_text[word] + yo_text[plain] + 2)
+            shares[word] += part
+            shares[plain] -= part
     return shares
+
+
+def russian_readings(debian, words):
+    """The stems under which Russian's spelling dictionary takes each word, in lower case or with a capital, each in
+    lower case and with е for ё, since the dictionary holds most stems in both spellings. The spelling with е of a
+    word with ё may have more: "узнаешь" is a form of узнать and of узнавать, "узнаёшь" only of узнавать, and "Киев"
+    is a name where "Киёв" is no word at all and has none. The dictionary only judges; none of its words goes into
+    the list."""
+    spellings = [spelling for word in sorted(words) for spelling in (word, word.capitalize())]
+    found = subprocess.run(["hunspell", "-d", debian / "hunspell/ru_RU", "-i", "UTF-8", "-s"],
+                           input="\n".join(spellings), check=True, capture_output=True, text=True,
+                           encoding="utf-8").stdout
+    readings = defaultdict(set)
+    for line in found.splitlines():
+        word, _, stem = line.partition(" ")
+        if stem:
+            readings[word.lower()].add(stem.lower().replace("ё", "е"))
+    return readings
 
 
 # Catalan borrows the counts of neighbours whose translator's data may be passed on under the GPL, version 3 or

@@ -23,7 +23,8 @@ public:
     // Whether one of the words is this one, whatever the case.
     static bool holds(const std::vector<std::string>& words, const std::string& word);
 
-    // Every word in which each word of the text begins one, whatever the case and with or without its accents.
+    // Every word in which each word of the text begins one, whatever the case and with or without its accents, with е
+    // taken for ё.
     std::vector<std::string> search(const std::string& text) const;
 
     // A load has begun or ended, so that a search may give other words.

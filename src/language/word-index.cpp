@@ -10,7 +10,17 @@ namespace {
 
 enum class Alternates { WITHOUT, WITH };
 
-// The alternates are the tokens' ASCII spellings, by which "cafe" finds "café".
+// Russian is mostly typed with е where ё is written, as other languages are typed without their accents.
+std::string with_ie_for_yo(std::string token) {
+    static constexpr std::string_view YO = "ё", IE = "е"; // Folding leaves no capital Ё.
+    static_assert(YO.size() == IE.size());
+    for (auto at = token.find(YO); at != std::string::npos; at = token.find(YO, at + YO.size()))
+        std::ranges::copy(IE, token.begin() + static_cast<std::ptrdiff_t>(at));
+    return token;
+}
+
+// The alternates are the tokens' ASCII spellings, by which "cafe" finds "café", and their spellings with е for ё, by
+// which "еще" finds "ещё".
 std::vector<std::string> fold(const std::string& text, Alternates alternates) {
     char** ascii = nullptr;
     char** own = g_str_tokenize_and_fold(text.c_str(), nullptr, alternates == Alternates::WITH ? &ascii : nullptr);
@@ -20,6 +30,10 @@ std::vector<std::string> fold(const std::string& text, Alternates alternates) {
         for (; list && *list; ++list)
             tokens.emplace_back(*list);
     }
+    if (alternates == Alternates::WITH)
+        for (std::size_t i = 0, count = tokens.size(); i < count; ++i)
+            if (std::string plain = with_ie_for_yo(tokens[i]); plain != tokens[i])
+                tokens.push_back(std::move(plain));
     return tokens;
 }
 

@@ -1,4 +1,5 @@
-// A fixed list of words that finds those which a text begins, as `g_str_match_string` would, without reading them all.
+// A fixed list of words that finds those which a text begins, as `g_str_match_string` would, without reading them all,
+// and which takes е for ё as it takes a plain letter for an accented one.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,9 @@ private:
 std::vector<std::string_view> blank_separated(std::string_view text);
 
 // Whether the text is how the phrase begins, as a search compares words: each of its words but the last is the
-// phrase's word in that place, whatever the case and with or without its accents, and its last word begins the one
-// in its place. Words are parted by blanks, and the punctuation in them counts: "no." is not the "no" of "no thanks".
+// phrase's word in that place, whatever the case and with or without its accents (е for ё among them), and its last
+// word begins the one in its place. Words are parted by blanks, and the punctuation in them counts: "no." is not the
+// "no" of "no thanks".
 bool begins_phrase(std::string_view text, std::string_view phrase);
 
 } // namespace koralu

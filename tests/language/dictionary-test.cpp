@@ -52,6 +52,37 @@ TEST(WordIndex, FindsWhatAScanFindsInTheSameOrder) {
     }
 }
 
+// Russian is mostly typed with е where ё is written. A word written with е is found only by е, as "cafe" is not
+// found by "café".
+TEST(WordIndex, TakesEForYoAsAPlainLetterForAnAccentedOne) {
+    const WordIndex index(
+        {"ребёнок", "Идёт", "ещё", "все", "всё", "ёлка", "елка", "трёхзвёздочный", "её", "гость ёжика"});
+    const struct {
+        const char* typed;
+        Words found;
+    } cases[] = {
+        {"ребе", {"ребёнок"}},
+        {"ребё", {"ребёнок"}},
+        {"ИДЕ", {"Идёт"}},
+        {"еще", {"ещё"}},
+        {"все", {"все", "всё"}},
+        {"всё", {"всё"}},
+        {"ел", {"ёлка", "елка"}},
+        {"ёл", {"ёлка"}},
+        {"Ё", {"ёлка", "гость ёжика"}},
+        {"е", {"ещё", "ёлка", "елка", "её", "гость ёжика"}},
+        {"трехзвезд", {"трёхзвёздочный"}},
+        {"ее", {"её"}},
+        {"еж гост", {"гость ёжика"}},
+        {"рёб", {}},
+    };
+    for (const auto& [typed, found] : cases) {
+        Words searched;
+        index.search(typed, searched);
+        EXPECT_EQ(searched, found) << typed;
+    }
+}
+
 TEST(WordIndex, TellsTheTypedBeginningOfAPhraseFromOtherWords) {
     const struct {
         const char* typed;
@@ -71,6 +102,9 @@ TEST(WordIndex, TellsTheTypedBeginningOfAPhraseFromOtherWords) {
         {"perché n", "perche no", true},
         {"perchè n", "perché no", true},
         {"c'e u", "c’è un", true},
+        {"еще р", "ещё раз", true},
+        {"все хор", "всё хорошо", true},
+        {"всё хор", "все хорошо", true},
         {"mi, disp", "mi dispiace", false},
         {"no. gr", "no grazie", false},
         {"l'am", "l'amico mio", true},
@@ -112,6 +146,18 @@ TEST(Dictionary, AnAddedWordComesFirstAndTheFileKeepsEveryLine) {
     dictionary.load(I18nLang::ES, file);
     wait_for(dictionary);
     EXPECT_EQ(dictionary.search("zz"), (Words{"zzloro", "zzperro", "zzgato"}));
+}
+
+TEST(Dictionary, AUsersWordWithEForYoIsOfferedAsTheUserWroteIt) {
+    const Path file = user_file("ana", "[user]\n");
+    Dictionary dictionary;
+    dictionary.load(I18nLang::RU, file);
+    wait_for(dictionary);
+    dictionary.add("еще");
+
+    EXPECT_EQ(read_file(file), "[user]\nеще\n");
+    const Words found = dictionary.search("еще");
+    EXPECT_EQ(Words(found.begin(), found.begin() + std::min<std::size_t>(found.size(), 2)), (Words{"еще", "ещё"}));
 }
 
 TEST(Dictionary, TheNextUserNeverSeesTheWordsOfTheLast) {

@@ -43,11 +43,13 @@ LEFT_OUT = {
 ENGLISH = ["the", "you", "hey", "john", "harry", "michael"]
 
 # Words that a judge must not take from a list: a Spanish verb with its pronouns joined, which the Spanish dictionary
-# holds only for some verbs, what Catalan joins by a hyphen, and Russian words that differ only in е and ё.
+# holds only for some verbs, what Catalan joins by a hyphen, and Russian words that differ only in е and ё, as a text
+# that writes ё tells them apart or as the Russian spelling dictionary reads them ("узнаешь" of узнать, "осел" of
+# осесть).
 KEPT = {
     "ca": ["fer-ho", "digues-me", "anar-se'n", "som-hi", "nord-est", "vint-i-cinc"],
     "es": ["vámonos", "ponme", "hagámoslo", "mátame"],
-    "ru": ["все", "всё", "чем", "чём"],
+    "ru": ["все", "всё", "чем", "чём", "узнаешь", "узнаёшь", "осел", "осёл"],
 }
 
 # The spelling dictionary of each language that judges its list, and the words of its list that it looks at.
@@ -73,6 +75,24 @@ class Galician(unittest.TestCase):
 
     def test_no_word_joins_an_article_or_a_pronoun_by_a_hyphen(self):
         self.assertEqual([word for word in self.words if "-" in word and JOINED.search(word)], [])
+
+
+class Russian(unittest.TestCase):
+    def test_no_word_with_yo_stands_for_a_word_with_e_that_the_dictionary_takes_and_it_rejects(self):
+        """Merging a spelling with е into one with ё must not leave the list offering "киёв" for Киев."""
+        single = [word for word in words("ru") if " " not in word and "-" not in word]
+        listed = {word.lower() for word in single}
+        pairs = [(word, word.replace("ё", "е").replace("Ё", "Е")) for word in single if "ё" in word.lower()]
+        spellings = {spelling for pair in pairs for word in pair for spelling in (word, word.capitalize())}
+        rejected = set(subprocess.run(
+            ["hunspell", "-d", PACKAGES / "usr/share/hunspell/ru_RU", "-i", "UTF-8", "-l"], input="\n".join(spellings),
+            check=True, capture_output=True, text=True, encoding="utf-8").stdout.split())
+
+        def taken(word):
+            return not {word, word.capitalize()} <= rejected
+
+        self.assertEqual([yo for yo, plain in pairs if not taken(yo) and taken(plain) and plain.lower() not in listed],
+                         [])
 
 
 class Misspellings(unittest.TestCase):
