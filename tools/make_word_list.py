@@ -400,6 +400,12 @@ JUDGES = {"gl": "gl_ES", "it": "it_IT", "es": "es_ES", "fr": "fr", "pt": "pt_PT"
 # and would take the Galician "co-a", an article joined as the norm no longer joins it, for "co" and "a".
 WHOLE = {"gl"}
 
+# The languages whose dictionary also holds each word of the names that it lists, bare, so that a name passes word by
+# word: the Galician one takes "los" for "María de los Ángeles" and "sin" for a festival's name, though Galician writes
+# "os" and "sen". Its own words carry what they are, a part of speech or the form of a verb.
+NAMED = {"gl"}
+NAME_ANALYSES = ("po:antropónimo", "po:topónimo", "po:nome", "po:abreviatura", "po:sigla", "po:símbolo", "is:ngrama")
+
 
 def accepted(debian, language, words):
     """The words that the language's spelling dictionary takes, each whole: a word of several words only if it takes
@@ -419,6 +425,8 @@ def accepted(debian, language, words):
             checker.with_suffix(".dic").write_bytes(dictionary.with_suffix(".dic").read_bytes())
             dictionary = checker
         rejected = rejected_by(dictionary, words)
+        if language in NAMED:
+            rejected |= only_in_names(dictionary, [word for word in words if word.islower()])
         if language == "es":
             # A verb with its pronouns joined is taken where the verb is.
             verbs = {word: spanish_verbs(word) for word in rejected}
@@ -427,6 +435,23 @@ def accepted(debian, language, words):
             rejected = {word for word in rejected if not verbs[word] & taken}
     # A checker that breaks words at their hyphens names the part that it rejects.
     return [word for word in words if not rejected.intersection(word.split() + re.split(r"[ -]", word))]
+
+
+def only_in_names(dictionary, words):
+    """The words that the spell checker knows only bare or as parts of names, by its analysis of them. A word that it
+    rejects has no analysis, and is left to the check of spelling."""
+    output = subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", "-m"], input="\n".join(words),
+                            check=True, capture_output=True, text=True, encoding="utf-8").stdout
+    analysed, words_of_their_own = set(), set()
+    for line in output.splitlines():
+        word, _, analysis = line.partition("  ")
+        if not analysis:
+            continue
+        analysed.add(word)
+        tags = [field for field in analysis.split() if not field.startswith("st:")]
+        if tags and not any(tag.startswith(NAME_ANALYSES) for tag in tags):
+            words_of_their_own.add(word)
+    return analysed - words_of_their_own
 
 
 def rejected_by(dictionary, words):

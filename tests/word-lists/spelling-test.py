@@ -1,6 +1,7 @@
 """Each list offers words as its language spells them: the Galician list as today's norm does, the Portuguese one as
 Portugal does, and none the accents that subtitles drop, the English words and names of films, or a Russian word twice
-for its ё."""
+for its ё. Spanish forms that Galician writes otherwise are not among the Galician list's first
+words."""
 
 import re
 import subprocess
@@ -20,6 +21,11 @@ GALICIAN = [
     ("construir", "construír"),
     ("duas", "dúas"),
 ]
+
+# Forms of Spanish, or of Portuguese, that reached Galician through their spelling, each with the Galician word that
+# says them where it is long enough to be offered.
+NEIGHBOURS_FORMS = [("los", None), ("las", None), ("sin", "sen"), ("uno", None), ("fui", "fun"), ("ele", None)]
+FIRST_GALICIAN = 1_000
 
 # The article or a pronoun joined by a hyphen, as older spellings wrote "co-a", "n-a", "i-a" and "ve-lo".
 JOINED = re.compile(r"(?:^|-)(?:[oa]s?|l[oa]s?|n[oa]s?|h[ao]s?|i)(?:-|$)")
@@ -69,6 +75,14 @@ class Galician(unittest.TestCase):
 
     def test_no_word_joins_an_article_or_a_pronoun_by_a_hyphen(self):
         self.assertEqual([word for word in self.words if "-" in word and JOINED.search(word)], [])
+
+    def test_the_first_words_hold_no_form_of_the_neighbours_that_galician_writes_otherwise(self):
+        first, words = set(self.words[:FIRST_GALICIAN]), set(self.words)
+        for form, galician in NEIGHBOURS_FORMS:
+            with self.subTest(form):
+                self.assertNotIn(form, first)
+                if galician:
+                    self.assertIn(galician, words)
 
 
 class Misspellings(unittest.TestCase):
