@@ -516,7 +516,33 @@ def ranked_words(debian, npm, language, everyday, own):
     for word in set(said) | set(written):
         if word in known or word in common_said:
             weight[word] = said[word] + WRITTEN * written[word]
+    if language in COUNTED_ABROAD:
+        table = own_table(own / COUNTED_ABROAD[language])
+        weight = as_said_here(weight, table)
+        # Our words are ordinary words, though a menu writes "Ficheiro".
+        weights.ordinary.update(" ".join(way).lower() for ways in table.values() for way in ways)
     return weights, weight, fill
+
+
+# The lists whose words said are counted in another country, with our table of the words that the two countries say
+# apart. Portuguese is counted from Brazil's subtitles, and the list speaks as Portugal does.
+COUNTED_ABROAD = {"pt": "br-pt.txt"}
+
+
+def as_said_here(weight, table):
+    """Where the other country says one word and this one another ("celular" and "telemóvel"), the two change places
+    when the other country's is the commoner: this country's word takes its weight, and it takes this country's, or
+    the least weight of the list where this country's word had none, so that it stays offered after every other. Each
+    is weighed as the counts left it, whatever the other pairs do."""
+    least = min((share for share in weight.values() if share > 0), default=0)
+    changed = {}
+    for theirs, ways in table.items():
+        for way in ways:
+            ours = " ".join(way).lower()
+            if weight[theirs] > weight[ours]:
+                changed[ours] = max(changed.get(ours, 0), weight[theirs])
+                changed[theirs] = min(changed.get(theirs, weight[theirs]), weight[ours] or least)
+    return Counter({**weight, **changed})
 
 
 def recording_reads(record):

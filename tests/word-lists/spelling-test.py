@@ -1,7 +1,7 @@
 """Each list offers words as its language spells them: the Galician list as today's norm does, the Portuguese one as
 Portugal does, and none the accents that subtitles drop, the English words and names of films, or a Russian word twice
-for its ё. Spanish forms that Galician writes otherwise are not among the Galician list's first
-words."""
+for its ё. Portugal's words come before Brazil's, and Spanish forms that Galician writes otherwise are not among the
+Galician list's first words."""
 
 import re
 import subprocess
@@ -26,6 +26,19 @@ GALICIAN = [
 # says them where it is long enough to be offered.
 NEIGHBOURS_FORMS = [("los", None), ("las", None), ("sin", "sen"), ("uno", None), ("fui", "fun"), ("ele", None)]
 FIRST_GALICIAN = 1_000
+
+# Words of Brazil, each with the word that Portugal says in its place.
+BRAZILIAN = [
+    ("equipe", "equipa"),
+    ("celular", "telemóvel"),
+    ("banheiro", "casa de banho"),
+    ("trem", "comboio"),
+    ("tela", "ecrã"),
+    ("garoto", "miúdo"),
+    ("papai", "papá"),
+    ("mamãe", "mamã"),
+    ("arquivo", "ficheiro"),
+]
 
 # The article or a pronoun joined by a hyphen, as older spellings wrote "co-a", "n-a", "i-a" and "ve-lo".
 JOINED = re.compile(r"(?:^|-)(?:[oa]s?|l[oa]s?|n[oa]s?|h[ao]s?|i)(?:-|$)")
@@ -83,6 +96,15 @@ class Galician(unittest.TestCase):
                 self.assertNotIn(form, first)
                 if galician:
                     self.assertIn(galician, words)
+
+
+class Portuguese(unittest.TestCase):
+    def test_portugals_word_comes_before_brazils_which_is_still_offered(self):
+        place = {word: rank for rank, word in enumerate(words("pt"))}
+        for brazils, portugals in BRAZILIAN:
+            with self.subTest(brazils):
+                self.assertIn(brazils, place)
+                self.assertLess(place.get(portugals, len(place)), place[brazils])
 
 
 class Misspellings(unittest.TestCase):
