@@ -440,6 +440,12 @@ JUDGES = {"gl": "gl_ES", "it": "it_IT", "es": "es_ES", "fr": "fr", "pt": "pt_PT"
 # compounds and numbers that are written with a hyphen ("nord-est", "vint-i-cinc").
 WHOLE = {"gl", "ca"}
 
+# The languages whose dictionary also holds each word of the names that it lists, bare, so that a name passes word by
+# word: the Galician one takes "los" for "María de los Ángeles" and "sin" for a festival's name, though Galician writes
+# "os" and "sen". Its own words carry what they are, a part of speech or the form of a verb.
+NAMED = {"gl"}
+NAME_ANALYSES = ("po:antropónimo", "po:topónimo", "po:nome", "po:abreviatura", "po:sigla", "po:símbolo", "is:ngrama")
+
 
 def accepted(debian, language, words):
     """The words that the language's spelling dictionary takes, each whole: a word of several words only if it takes
@@ -460,6 +466,8 @@ def accepted(debian, language, words):
             checker.with_suffix(".dic").write_bytes(dictionary.with_suffix(".dic").read_bytes())
             dictionary = checker
         rejected = rejected_by(dictionary, words)
+        if language in NAMED:
+            rejected |= only_in_names(dictionary, [word for word in words if word.islower()])
         if language == "es":
             # A verb with its pronouns joined is taken where the verb is.
             verbs = {word: spanish_verbs(word) for word in rejected}
@@ -468,6 +476,23 @@ def accepted(debian, language, words):
             rejected = {word for word in rejected if not verbs[word] & taken}
     # A checker that breaks words at their hyphens names the part that it rejects.
     return [word for word in words if not rejected.intersection(word.split() + re.split(r"[ -]", word))]
+
+
+def only_in_names(dictionary, words):
+    """The words that the spell checker knows only bare or as parts of names, by its analysis of them. A word that it
+    rejects has no analysis, and is left to the check of spelling."""
+    output = subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", "-m"], input="\n".join(words),
+                            check=True, capture_output=True, text=True, encoding="utf-8").stdout
+    analysed, words_of_their_own = set(), set()
+    for line in output.splitlines():
+        word, _, analysis = line.partition("  ")
+        if not analysis:
+            continue
+        analysed.add(word)
+        tags = [field for field in analysis.split() if not field.startswith("st:")]
+        if tags and not any(tag.startswith(NAME_ANALYSES) for tag in tags):
+            words_of_their_own.add(word)
+    return analysed - words_of_their_own
 
 
 def rejected_by(dictionary, words):
@@ -532,7 +557,33 @@ def ranked_words(debian, npm, language, everyday, own):
     for word in set(said) | set(written):
         if word in known or word in common_said:
             weight[word] = said[word] + WRITTEN * written[word]
+    if language in COUNTED_ABROAD:
+        table = own_table(own / COUNTED_ABROAD[language])
+        weight = as_said_here(weight, table)
+        # Our words are ordinary words, though a menu writes "Ficheiro".
+        weights.ordinary.update(" ".join(way).lower() for ways in table.values() for way in ways)
     return weights, weight, fill
+
+
+# The lists whose words said are counted in another country, with our table of the words that the two countries say
+# apart. Portuguese is counted from Brazil's subtitles, and the list speaks as Portugal does.
+COUNTED_ABROAD = {"pt": "br-pt.txt"}
+
+
+def as_said_here(weight, table):
+    """Where the other country says one word and this one another ("celular" and "telemóvel"), the two change places
+    when the other country's is the commoner: this country's word takes its weight, and it takes this country's, or
+    the least weight of the list where this country's word had none, so that it stays offered after every other. Each
+    is weighed as the counts left it, whatever the other pairs do."""
+    least = min((share for share in weight.values() if share > 0), default=0)
+    changed = {}
+    for theirs, ways in table.items():
+        for way in ways:
+            ours = " ".join(way).lower()
+            if weight[theirs] > weight[ours]:
+                changed[ours] = max(changed.get(ours, 0), weight[theirs])
+                changed[theirs] = min(changed.get(theirs, weight[theirs]), weight[ours] or least)
+    return Counter({**weight, **changed})
 
 
 def recording_reads(record):

@@ -199,7 +199,7 @@ TEST(WordLists, OfferTheWordsMostSaidAfterThreeLetters) {
         {"fr", {"pas", "vous", "veux", "merci", "toilettes", "aide"}},
         {"it", {"non", "sono", "voglio", "grazie", "fame", "bagno", "aiuto"}},
         {"ru", {"что", "хочу", "спасибо", "туалет", "помощь"}},
-        {"pt", {"não", "você", "quero", "obrigado", "fome", "banheiro", "ajuda"}},
+        {"pt", {"não", "você", "quero", "obrigado", "fome", "casa de banho", "ajuda"}},
         {"ca", {"que", "vull", "estic", "tinc", "gràcies", "gana", "lavabo", "ajuda", "amb", "del"}},
         {"eu", {"nahi", "dut", "naiz", "dago", "dira", "gose", "laguntza", "zer", "uste"}},
         {"gl", {"que", "quero", "estou", "teño", "grazas", "fame", "unha", "axuda", "pola"}},

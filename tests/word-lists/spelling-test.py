@@ -1,6 +1,7 @@
 """Each list offers words as its language spells them: the Galician list as today's norm does, the Portuguese one as
 Portugal does, and none the accents that subtitles drop, the English words and names of films, words that a translation
-joined by a hyphen or cut at one, or a Russian word twice for its ё."""
+joined by a hyphen or cut at one, or a Russian word twice for its ё. Portugal's words come before Brazil's, and Spanish
+forms that Galician writes otherwise are not among the Galician list's first words."""
 
 import re
 import subprocess
@@ -19,6 +20,24 @@ GALICIAN = [
     ("ve-lo", "velo"),
     ("construir", "construír"),
     ("duas", "dúas"),
+]
+
+# Forms of Spanish, or of Portuguese, that reached Galician through their spelling, each with the Galician word that
+# says them where it is long enough to be offered.
+NEIGHBOURS_FORMS = [("los", None), ("las", None), ("sin", "sen"), ("uno", None), ("fui", "fun"), ("ele", None)]
+FIRST_GALICIAN = 1_000
+
+# Words of Brazil, each with the word that Portugal says in its place.
+BRAZILIAN = [
+    ("equipe", "equipa"),
+    ("celular", "telemóvel"),
+    ("banheiro", "casa de banho"),
+    ("trem", "comboio"),
+    ("tela", "ecrã"),
+    ("garoto", "miúdo"),
+    ("papai", "papá"),
+    ("mamãe", "mamã"),
+    ("arquivo", "ficheiro"),
 ]
 
 # The article or a pronoun joined by a hyphen, as older spellings wrote "co-a", "n-a", "i-a" and "ve-lo".
@@ -75,6 +94,23 @@ class Galician(unittest.TestCase):
 
     def test_no_word_joins_an_article_or_a_pronoun_by_a_hyphen(self):
         self.assertEqual([word for word in self.words if "-" in word and JOINED.search(word)], [])
+
+    def test_the_first_words_hold_no_form_of_the_neighbours_that_galician_writes_otherwise(self):
+        first, words = set(self.words[:FIRST_GALICIAN]), set(self.words)
+        for form, galician in NEIGHBOURS_FORMS:
+            with self.subTest(form):
+                self.assertNotIn(form, first)
+                if galician:
+                    self.assertIn(galician, words)
+
+
+class Portuguese(unittest.TestCase):
+    def test_portugals_word_comes_before_brazils_which_is_still_offered(self):
+        place = {word: rank for rank, word in enumerate(words("pt"))}
+        for brazils, portugals in BRAZILIAN:
+            with self.subTest(brazils):
+                self.assertIn(brazils, place)
+                self.assertLess(place.get(portugals, len(place)), place[brazils])
 
 
 class Russian(unittest.TestCase):
