@@ -1,5 +1,5 @@
 """Each list offers a vulgar word only after the everyday words that begin the same way, and still offers it; the
-everyday words that the rated lists of vulgar words also carry keep their places."""
+everyday words that the rated lists of vulgar words also carry, and names, keep their places."""
 
 import sys
 import unittest
@@ -20,30 +20,38 @@ LATER = {
     "gl": [("merda", "mercado"), ("carallo", "carta")],
 }
 
-# Everyday words that a rated list also carries, each offered among the first words of its list, where its use puts it.
-KEPT = {"en": ["stupid", "idiot", "sex"], "es": ["comer", "idiota"], "fr": ["gros", "mettre"], "it": ["idiota"],
-        "pt": ["idiota"]}
-FIRST = 5_000
+# Words that stay in place, each with a rarer word that begins the same way, which they still come before: everyday
+# words that a rated list of vulgar words also carries, a word joined by hyphens to a vulgar one, and names.
+KEPT = {
+    "en": [("stupid", "student"), ("idiot", "idiots"), ("sex", "sexual")],
+    "es": [("comer", "comida"), ("leche", "lectura")],
+    "fr": [("gros", "groupes"), ("mettre", "mettez"), ("cul-de-sac", "culasse")],
+    "it": [("idiota", "idioti"), ("Madonna", "Madrid")],
+    "pt": [("rapariga", "raparigas"), ("pica-pau", "pictórico")],
+}
 
 
-def words(code):
-    return (LISTS / code).read_text(encoding="utf-8").splitlines()[1:]
+def places(code):
+    """Each word of a list, with the place where it is first offered."""
+    words = (LISTS / code).read_text(encoding="utf-8").splitlines()[1:]
+    return {word: index for index, word in reversed(list(enumerate(words)))}
 
 
 class Vulgar(unittest.TestCase):
-    def test_a_vulgar_word_comes_after_the_everyday_words_that_begin_alike(self):
-        for code, cases in LATER.items():
-            place = {word: index for index, word in reversed(list(enumerate(words(code))))}
-            for vulgar, everyday in cases:
-                with self.subTest(f"{code} {vulgar}"):
-                    self.assertIn(vulgar, place, "the vulgar word is no longer offered")
-                    self.assertLess(place[everyday], place[vulgar], f"{vulgar} is offered before {everyday}")
+    def check_order(self, table, message):
+        for code, cases in table.items():
+            place = places(code)
+            for first, then in cases:
+                with self.subTest(f"{code} {first}"):
+                    self.assertEqual([word for word in (first, then) if word not in place], [], "not offered")
+                    self.assertLess(place[first], place[then], message.format(first=first, then=then))
 
-    def test_everyday_words_that_the_rated_lists_carry_keep_their_places(self):
-        for code, kept in KEPT.items():
-            first = set(words(code)[:FIRST])
-            with self.subTest(code):
-                self.assertEqual([word for word in kept if word not in first], [])
+    def test_a_vulgar_word_comes_after_the_everyday_words_that_begin_alike(self):
+        self.check_order({code: [(everyday, vulgar) for vulgar, everyday in cases] for code, cases in LATER.items()},
+                         "{then} is offered before {first}")
+
+    def test_everyday_words_and_names_keep_their_places(self):
+        self.check_order(KEPT, "{first} is moved after {then}")
 
 
 if __name__ == "__main__":
