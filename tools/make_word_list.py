@@ -4,7 +4,7 @@
 Each word's weight is its share of the words said, as subtitle counts give it, with a smaller part of its share of
 written text. Languages without counts of their own borrow those of neighbours, through the machine translator or our
 own tables, and count texts of their own. Our everyday words are merged in by their weights, raised to that of a word
-of middling rank, and the spelling dictionaries fill the list up.
+of middling rank, and the spelling dictionaries fill the list up. Vulgar words come after all the others.
 """
 
 import argparse
@@ -586,6 +586,65 @@ def as_said_here(weight, table):
     return Counter({**weight, **changed})
 
 
+# The modules of the npm package cuss that rate how sure they are that each word is vulgar, by language. Portuguese
+# takes both the Brazilian and the European one: its counts are Brazil's, its spelling Portugal's.
+RATED_VULGAR = {"en": ["index.js"], "es": ["es.js"], "fr": ["fr.js"], "it": ["it.js"], "pt": ["pt.js", "pt-pt.js"]}
+
+# The rating of the words that a module is surest of; it rates lower the words that are as often ordinary ("sex",
+# "comer").
+SUREST = 2
+
+RATED_ENTRY = re.compile(r"""\s*(?:'(?P<quoted>[^']*)'|"(?P<double>[^"]*)"|(?P<word>[^\s'":]+)): (?P<rating>\d+),?""")
+
+
+def rated_words(module):
+    """The words of a rated module, each with its rating: the module exports an object of JavaScript, one entry a
+    line."""
+    text = module.read_text(encoding="utf-8")
+    body = text[text.index("= {") + 3: text.rindex("}")]
+    rated = {}
+    for line in body.splitlines():
+        if line.strip():
+            entry = RATED_ENTRY.fullmatch(line)
+            if not entry:
+                sys.exit(f"{module}: cannot read the entry {line!r}")
+            rated[entry["quoted"] or entry["double"] or entry["word"]] = int(entry["rating"])
+    return rated
+
+
+def vulgar_table(path, language):
+    """Our own judgement of a language's vulgar words: the words that it names vulgar, and those that it keeps in
+    place whatever a rated list says of them."""
+    named = {"vulgar": set(), "everyday": set()}
+    for line in lines(path):
+        key, colon, words = line.partition(":")
+        code, _, kind = key.partition(" ")
+        if colon and not line.startswith("#") and code == language:
+            named[kind].update(words.split())
+    return named["vulgar"], named["everyday"]
+
+
+def vulgar_words(npm, own, language):
+    """The words, in lower case, that a language's list offers only after all of its other words: those that a rated
+    list is surest of, less those that we keep as everyday words, and those that our own table names."""
+    vulgar, everyday = vulgar_table(own / "vulgar.txt", language)
+    for module in RATED_VULGAR.get(language, []):
+        vulgar.update(word.lower() for word, rating in rated_words(npm / "cuss" / module).items()
+                      if rating >= SUREST and word.lower() not in everyday)
+    return vulgar
+
+
+def swearing_last(words, vulgar, everyday):
+    """The words in the same order, but that the vulgar ones come after all the others, among themselves in the order
+    that they had. An entry of several words is vulgar where one of them is; a word joined by hyphens is a word of its
+    own ("cul-de-sac"). Our own everyday words stay in place, and so does a word that the list shows with a capital,
+    which is a name ("Madonna", "Troia")."""
+    def is_vulgar(word, spelling):
+        return word not in everyday and spelling.islower() and not vulgar.isdisjoint(word.split())
+    last = {word for word, spelling in words.items() if is_vulgar(word, spelling)}
+    return {word: words[word] for word in sorted(words, key=lambda word: word in last)}
+
+
 def recording_reads(record):
     """Writes to the record, when the tool ends, every file and folder that it opened and every command that it ran,
     one a line, so that what a list is made from can be checked. The commands name the files that they read."""
@@ -634,6 +693,7 @@ def main():
                             [spelling for word, spelling in words.items() if word not in ours]))
         words = {word: spelling for word, spelling in words.items() if word in ours or spelling in kept}
     words = dict(itertools.islice(words.items(), MOST_WORDS))
+    words = swearing_last(words, vulgar_words(args.npm, args.everyday.parent, language), spelled)
     args.output.parent.mkdir(parents=True, exist_ok=True)
     args.output.write_text("\n".join([f"[{language}]", *words.values(), ""]), encoding="utf-8")
 
