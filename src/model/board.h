@@ -74,7 +74,9 @@ private:
     std::optional<FileVersion> version_;
     std::vector<LostMedium> lost_media_;
     int save_error_ = 0;
-    std::set<Path> named_lost_;                   // The working copies that the last save that wrote its file left out.
+    // The working copies that the last save that wrote its file left out, with the uids of the cells or pages whose
+    // places lacked them.
+    std::set<std::pair<unsigned, Path>> named_lost_;
     std::map<Path, std::string> others_saved_as_; // See `BoardBoardFile::others_saved_as`.
     int ref_width_ = 1680;
     std::jthread freeing_keys_;
