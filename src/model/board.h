@@ -58,8 +58,8 @@ public:
     [[nodiscard]] BoardResult save_to_file(const Path& file, const MayReplace& may_replace = {});
     // Of the last save that failed while writing its file: the system's error number. 0 if it failed before.
     int save_error() const { return save_error_; }
-    // Of the last save that wrote its file, once for each place: those of the pictures and sounds that it left out and
-    // the save that wrote a file before it did not.
+    // Of the last save that wrote its file, once for each place: those of the pictures and sounds that it left out
+    // there, where the save that wrote a file before it did not.
     const std::vector<LostMedium>& lost_media() const { return lost_media_; }
     // For a new board, which is to be dropped if this fails.
     [[nodiscard]] BoardResult load_from_file(const Path& file);
