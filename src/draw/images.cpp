@@ -78,10 +78,11 @@ Pixbuf fit_pixbuf(const Pixbuf& pixbuf, Size size) {
 
 bool is_scaling_of(const Pixbuf& copy, const Pixbuf& image) {
     // As a root mean square over the channels, from 0 to 255. Scaling a copy down to a smaller copy's size gives at
-    // most 3.0 against the smaller made from the image itself, for drawings, and 2.5 for photographs and paintings;
-    // two different drawings or photographs of one shape give at least 21 and 15. A copy taken for another picture
-    // costs that picture its place, while a copy taken for another image only costs the room of a second one, so the
-    // bound lies near the copies.
+    // most 3.1 against the smaller made from the image itself, for drawings and for photographs and paintings alike;
+    // two different photographs or paintings of one shape give at least 14.9, and two different drawings more than 15
+    // for all but one pair in a thousand, the closest of which differ in a small part and give 4.6. A copy taken for
+    // another picture costs that picture its place, while a copy taken for another image only costs the room of a
+    // second one, so the bound lies near the copies.
     constexpr double MOST_DIFFERENCE = 4;
     if (!copy || !image)
         return false;
