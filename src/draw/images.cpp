@@ -6,6 +6,7 @@
 #include <gdkmm/wrap_init.h>
 #include <giomm/init.h>
 
+#include <array>
 #include <mutex>
 
 namespace koralu {
@@ -73,6 +74,48 @@ Pixbuf fit_pixbuf(const Pixbuf& pixbuf, Size size) {
         return {};
     const Rect fitted = util_get_scale_size(size, false, size_of(pixbuf));
     return pixbuf->scale_simple(fitted.width, fitted.height, Gdk::INTERP_BILINEAR);
+}
+
+bool is_scaling_of(const Pixbuf& copy, const Pixbuf& image) {
+    // As a root mean square over the channels, from 0 to 255. Scaling a copy down to a smaller copy's size gives at
+    // most 3.1 against the smaller made from the image itself, for drawings and for photographs and paintings alike;
+    // two different photographs or paintings of one shape give at least 14.9, and two different drawings more than 15
+    // for all but one pair in a thousand, the closest of which differ in a small part and give 4.6. A copy taken for
+    // another picture costs that picture its place, while a copy taken for another image only costs the room of a
+    // second one, so the bound lies near the copies.
+    constexpr double MOST_DIFFERENCE = 4;
+    if (!copy || !image)
+        return false;
+    const Size size = size_of(copy);
+    const Rect placed = util_get_scale_size(size, true, size_of(image));
+    const Pixbuf scaled = Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, image->get_has_alpha(), 8, size.width, size.height);
+    image->scale(scaled, 0, 0, size.width, size.height, std::min(placed.x, 0), std::min(placed.y, 0),
+                 1.0 * placed.width / image->get_width(), 1.0 * placed.height / image->get_height(),
+                 Gdk::INTERP_BILINEAR);
+
+    // The channels of a pixel, its colours weighed by its alpha.
+    struct Pixels {
+        const guint8* first;
+        int rowstride, n_channels;
+        bool alpha;
+        explicit Pixels(const Pixbuf& pixbuf)
+            : first(pixbuf->get_pixels()), rowstride(pixbuf->get_rowstride()), n_channels(pixbuf->get_n_channels()),
+              alpha(pixbuf->get_has_alpha()) {}
+        std::array<int, 4> at(int x, int y) const {
+            const guint8* pixel = first + std::ptrdiff_t{y} * rowstride + x * n_channels;
+            const int a = alpha ? pixel[3] : 255;
+            return {pixel[0] * a / 255, pixel[1] * a / 255, pixel[2] * a / 255, a};
+        }
+    };
+    const Pixels of_copy(copy), of_image(scaled);
+    double squares = 0;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const auto one = of_copy.at(x, y), other = of_image.at(x, y);
+            for (std::size_t channel = 0; channel < one.size(); ++channel)
+                squares += (one[channel] - other[channel]) * (one[channel] - other[channel]);
+        }
+    return squares <= MOST_DIFFERENCE * MOST_DIFFERENCE * 4 * size.width * size.height;
 }
 
 Image make_image(Size size, Cairo::Format format) {

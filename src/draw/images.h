@@ -34,6 +34,11 @@ Image image_from_pixbuf(const Pixbuf& pixbuf);
 // Cairo's colours are multiplied by their alpha and a pixbuf's are not; this undoes it, so edges get no dark fringe.
 Pixbuf pixbuf_from_image(const Image& image);
 
+// Whether `copy` shows `image` scaled: made to cover the copy's size and cut to it, as a picture that covers its place
+// is, the image differs from it by no more than scaling it twice does. Colours are weighed by their alpha, so what
+// cannot be seen does not count. False when either is null.
+bool is_scaling_of(const Pixbuf& copy, const Pixbuf& image);
+
 // Paints nothing for a null pixbuf.
 void paint_pixbuf(const Canvas& cr, const Pixbuf& pixbuf, Point top_left, double alpha = 1);
 

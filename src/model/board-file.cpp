@@ -25,13 +25,24 @@ bool is_content_id(std::string_view name) {
 }
 
 // Whether a picture of one size may be one of the other size made smaller in proportion: each side is off from that
-// by less than a pixel, as a side that was rounded, or made at least 1, can be. Only the sizes are known, from the
-// files' headers.
-bool is_smaller_copy(Size copy, Size image) {
+// by less than a pixel, as a side that was rounded, or made at least 1, can be.
+bool is_smaller_size(Size copy, Size image) {
     return copy.width > 0 && copy.height > 0 && copy.width <= image.width && copy.height <= image.height &&
            copy != image &&
            std::abs(std::int64_t{copy.width} * image.height - std::int64_t{copy.height} * image.width) <
                std::int64_t{image.width} + image.height;
+}
+
+// Whether one picture is the other made smaller: their sizes, from the files' headers, say that it may be, and then
+// their pixels say whether it is. Another image of the same shape is another picture.
+bool is_smaller_copy(const MediaFile& copy, const MediaFile& image) {
+    return is_smaller_size(Picture(copy).source_size(), Picture(image).source_size()) &&
+           is_scaling_of(load_pixbuf(copy.file), load_pixbuf(image.file));
+}
+
+bool is_smaller_copy(std::string_view copy, std::string_view image) {
+    const Pixbuf smaller = decode_pixbuf(copy), larger = decode_pixbuf(image);
+    return smaller && larger && is_smaller_size(size_of(smaller), size_of(larger)) && is_scaling_of(smaller, larger);
 }
 
 } // namespace
@@ -42,13 +53,15 @@ std::optional<MissingMedia::Found> MissingMedia::find(const std::string& name, c
         return Found{std::move(*bytes)};
     if (kind != MediaKind::PICTURE)
         return std::nullopt;
-    if (const Image kept = kept_scaling_of(media.file))
+    const Image kept = kept_scaling_of(media.file);
+    // Library ids are unique only within a library: what is on show may be another library's picture of the id.
+    if (!is_content_id(media.id))
+        if (auto bytes = Picture::installed_bytes(media.id);
+            bytes && (!kept || is_scaling_of(pixbuf_from_image(kept), decode_pixbuf(*bytes))))
+            return Found{std::move(*bytes)};
+    if (kept)
         if (auto png = encode_png(pixbuf_from_image(kept)))
             return Found{std::move(*png), true};
-    if (is_content_id(media.id))
-        return std::nullopt;
-    if (auto bytes = Picture::installed_bytes(media.id))
-        return Found{std::move(*bytes)};
     return std::nullopt;
 }
 
@@ -122,14 +135,14 @@ std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind)
         return known->second;
     }
     // A name that is no content id says nothing of what another board's picture or sound is, so that one is stored
-    // under the content id of its bytes, once they are known. Once stored, it is known by that id even when its file
-    // has gone.
+    // under the content id of its bytes, once they are known, as a picture of that id would be. Once stored, it is
+    // known by that id even when its file has gone.
     if (!is_own(media) && !is_content_id(media.id)) {
         const auto [known, added] = names_of_others_.try_emplace(media.file);
         if (added) {
             if (const auto bytes = read_file(media.file))
-                known->second = content_id(*bytes);
-            else if (const auto saved = others_saved_as.find(media.file); saved != others_saved_as.end())
+                return known->second = add_under(content_id(*bytes), media, kind);
+            if (const auto saved = others_saved_as.find(media.file); saved != others_saved_as.end())
                 known->second = saved->second;
             else
                 known->second = stand_in_name();
@@ -137,48 +150,59 @@ std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind)
         resources_.try_emplace(known->second, media, kind);
         return known->second;
     }
+    return add_under(media.id, media, kind);
+}
 
-    const auto [held, added] = resources_.try_emplace(media.id, media, kind);
+std::string BoardBoardFile::add_under(const std::string& id, const MediaFile& media, MediaKind kind) {
+    const auto [held, added] = resources_.try_emplace(id, media, kind);
     Resource& holder = held->second;
     if (added || holder.media.file == media.file)
-        return media.id;
+        return id;
     // One image made smaller for places that allow different sizes keeps the id of its full size, here and in a board
     // that a cell was pasted or a page imported from: the copy with more pixels serves every place.
-    if (kind == MediaKind::PICTURE && is_content_id(media.id)) {
-        const Size size = Picture(media).source_size();
-        const Size held_size = Picture(holder.media).source_size();
-        const bool larger = is_smaller_copy(held_size, size);
-        if (larger || is_smaller_copy(size, held_size)) {
+    if (kind == MediaKind::PICTURE && is_content_id(id)) {
+        const bool larger = is_smaller_copy(holder.media, media);
+        if (larger || is_smaller_copy(media, holder.media)) {
             if (larger)
                 take_over(holder, media);
-            return media.id;
+            else if (!holder.outdone_copy && is_own_working_copy(media))
+                holder.outdone_copy = media;
+            return id;
         }
     }
     // Media from different libraries, or scaled for different places, can share an id without being the same.
     const auto bytes = read_file(media.file);
     const auto held_bytes = read_file(holder.media.file);
     if (bytes && bytes == held_bytes)
-        return media.id;
+        return id;
     const std::string name = bytes ? content_id(*bytes) : stand_in_name();
-    if (name != media.id)
+    if (name != id) {
+        // Under a name that is this board's, its file is to hold what its folder holds, as later saves trust: another
+        // board's picture that only bears the id is stored under the content id of its own too.
+        if (bytes && is_own(media) && !is_own(holder.media))
+            stand_ins_.insert(id);
         return resources_.try_emplace(name, media, kind).first->first;
+    }
     // These are the very bytes of the id, which the holder only bears: they serve its places if it has none, and
     // otherwise take the id from it, which is stored under the content id of its own.
     if (!held_bytes) {
         take_over(holder, media);
-        return media.id;
+        return id;
     }
-    stand_ins_.insert(media.id);
+    stand_ins_.insert(id);
     const std::string stand_in = stand_in_name();
     resources_.try_emplace(stand_in, media, kind);
     return stand_in;
 }
 
 void BoardBoardFile::take_over(Resource& holder, const MediaFile& media) {
-    const MediaFile& held = holder.media;
-    if (!holder.outdone_copy_in && held.folder && held.file == held.folder->file(held.id) && is_own(held))
-        holder.outdone_copy_in = held.folder;
+    if (!holder.outdone_copy && is_own_working_copy(holder.media))
+        holder.outdone_copy = holder.media;
     holder.media = media;
+}
+
+bool BoardBoardFile::is_own_working_copy(const MediaFile& media) const {
+    return media.folder && media.file == media.folder->file(media.id) && is_own(media);
 }
 
 bool BoardBoardFile::is_own(const MediaFile& media) const {
@@ -203,8 +227,8 @@ std::optional<MissingMedia::Found> BoardBoardFile::fetch(const std::string& name
             found = MissingMedia::Found{std::move(*bytes)};
     if (!found) {
         if (auto bytes = read_file(media.file)) {
-            if (resource.outdone_copy_in)
-                (void)resource.outdone_copy_in->store(media.id, *bytes);
+            if (const auto& outdone = resource.outdone_copy)
+                (void)outdone->folder->store(outdone->id, *bytes);
             return MissingMedia::Found{std::move(*bytes), resource.made_again};
         }
         // A stand-in names nothing outside this save, so what it stands in for is looked for by its id.
@@ -310,8 +334,7 @@ BoardResult BoardBoardFile::save_to_zip(std::string& archive, MissingMedia* miss
         std::string held_bytes = std::exchange(stored[index].second, std::move(found->bytes));
         resource_bytes -= held_bytes.size();
         resource_bytes += stored[index].second.size();
-        if (resource.kind != MediaKind::PICTURE ||
-            !is_smaller_copy(Picture(holder->media).source_size(), Picture(resource.media).source_size())) {
+        if (resource.kind != MediaKind::PICTURE || !is_smaller_copy(held_bytes, stored[index].second)) {
             const std::string own_name = content_id(held_bytes);
             renamed[stored_name] = own_name;
             store(own_name, std::move(held_bytes), *holder, true);
@@ -389,7 +412,7 @@ BoardResult BoardBoardFile::load_from_zip(std::string_view archive, const std::s
         return BoardResult::IO_ERROR;
     for (const ZipReader::Entry* entry : wanted) {
         const std::string name = entry->name.substr(RESOURCE_PREFIX.size());
-        resources_[name] = {{name, folder->file(name), folder}, MediaKind::PICTURE, false, nullptr};
+        resources_[name] = {{name, folder->file(name), folder}, MediaKind::PICTURE, false, std::nullopt};
     }
     return BoardResult::OK;
 }

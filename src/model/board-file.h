@@ -40,9 +40,9 @@ public:
         // Made again from a scaling of the picture that is still on show: not the bytes that its name stands for.
         bool from_scaling = false;
     };
-    // In turn: a resource of `name` in an earlier file (`in_earlier`); the picture as it is still on show, made a
-    // PNG; and, for an id that is no content id, a library symbol or one of the program's own pictures from the
-    // installation, which is asked last since library ids are unique only within a library.
+    // In turn: a resource of `name` in an earlier file (`in_earlier`); for an id that is no content id, a library
+    // symbol or one of the program's own pictures from the installation, unless what is still on show is another
+    // picture; and the picture as it is on show, made a PNG.
     std::optional<Found> find(const std::string& name, const MediaFile& media, MediaKind kind, bool own);
     // A resource of `name` in an earlier file, whose bytes must be those of its content id unless the file is ours
     // and so is the picture or sound (`own`: of the board's own folder, not of a board that pages were imported from).
@@ -105,12 +105,15 @@ private:
         MediaFile media;
         MediaKind kind;          // As the first place that named it saw it; only saving looks at it.
         bool made_again = false; // Its file was made from a scaling: see `MediaFolder::store_made_again`.
-        // The folder of this board whose copy of the picture has fewer pixels, to be given these.
-        std::shared_ptr<MediaFolder> outdone_copy_in;
+        // The working copy in this board's folder of the picture with fewer pixels, to be given these.
+        std::optional<MediaFile> outdone_copy;
     };
 
     std::string add_resource(const MediaFile& media, MediaKind kind);
+    // Under `id` if nothing else holds it, and what is stored there serves its places if it is the same picture.
+    std::string add_under(const std::string& id, const MediaFile& media, MediaKind kind);
     bool is_own(const MediaFile& media) const;
+    bool is_own_working_copy(const MediaFile& media) const;
     // `media` serves the places of `holder` too.
     void take_over(Resource& holder, const MediaFile& media);
     // A name under which nothing else can be stored, for a picture or sound whose bytes are not known yet.

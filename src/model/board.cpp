@@ -121,13 +121,19 @@ BoardResult Board::load_from_file(const Path& file) {
 std::vector<LostMedium> Board::where_lost(const std::vector<LostResource>& lost) {
     const auto& pages = page_list.pages();
     std::map<std::pair<int, int>, LostMedium> places; // By the numbers of the page and the cell, which is 0 for none.
-    // What the save before left out has been told; what it held and this one lacks is lost anew.
-    std::set<Path> lost_now;
+    // What the save before left out has been told where it was; what it held and this one lacks is lost anew, and so
+    // is what it lacked at a place that did not show it then.
+    std::set<std::pair<unsigned, Path>> lost_now;
     for (const auto& [place, file, kind] : lost) {
-        lost_now.insert(file);
         int page_number = 0, cell_number = 0;
         const int found = std::sscanf(place.group.c_str(), "Page%dCell%d", &page_number, &cell_number);
-        if (named_lost_.contains(file) || found < 1 || page_number < 1 || page_number > std::ssize(pages))
+        if (found < 1 || page_number < 1 || page_number > std::ssize(pages))
+            continue;
+        const Page& page = *pages[page_number - 1];
+        const Cell* cell = found == 2 ? page.saved_cell(cell_number).first : nullptr;
+        const std::pair<unsigned, Path> loss{cell ? cell->uid() : page.uid(), file};
+        lost_now.insert(loss);
+        if (named_lost_.contains(loss))
             continue;
         LostMedium& medium = places[{page_number, found == 2 ? cell_number : 0}];
         (kind == MediaKind::PICTURE ? medium.picture : medium.sound) = true;

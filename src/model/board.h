@@ -58,8 +58,8 @@ public:
     [[nodiscard]] BoardResult save_to_file(const Path& file, const MayReplace& may_replace = {});
     // Of the last save that failed while writing its file: the system's error number. 0 if it failed before.
     int save_error() const { return save_error_; }
-    // Of the last save that wrote its file, once for each place: those of the pictures and sounds that it left out and
-    // the save that wrote a file before it did not.
+    // Of the last save that wrote its file, once for each place: those of the pictures and sounds that it left out
+    // there, where the save that wrote a file before it did not.
     const std::vector<LostMedium>& lost_media() const { return lost_media_; }
     // For a new board, which is to be dropped if this fails.
     [[nodiscard]] BoardResult load_from_file(const Path& file);
@@ -74,7 +74,9 @@ private:
     std::optional<FileVersion> version_;
     std::vector<LostMedium> lost_media_;
     int save_error_ = 0;
-    std::set<Path> named_lost_;                   // The working copies that the last save that wrote its file left out.
+    // The working copies that the last save that wrote its file left out, with the uids of the cells or pages whose
+    // places lacked them.
+    std::set<std::pair<unsigned, Path>> named_lost_;
     std::map<Path, std::string> others_saved_as_; // See `BoardBoardFile::others_saved_as`.
     int ref_width_ = 1680;
     std::jthread freeing_keys_;

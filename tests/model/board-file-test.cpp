@@ -393,6 +393,10 @@ TEST_F(BoardFile, EachLossIsToldAtTheSaveThatMakesIt) {
     EXPECT_EQ(save(), std::vector<LostMedium>{});
     gone_from_everywhere();
     EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 0}, "tea")});
+    // Given to another place, it is lost there too.
+    cup.picture = tea.picture();
+    EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 1}, "cup")});
+    EXPECT_EQ(save(), std::vector<LostMedium>{});
 }
 
 // Whether it was on show or not, the board's file holds it whole, and so does its working copy again.
@@ -469,8 +473,9 @@ TEST_F(BoardFile, APictureMadeAgainFromItsScalingNeverReplacesTheFullPictureOfIt
 }
 
 // One image keeps the id of its full size wherever it is made smaller: for a cell, for a page's background, and in
-// another board whose cell is pasted here or whose page is imported. Every place that names the id gets the largest
-// of them, whichever is saved first, and a picture that only bears the id stays apart.
+// another board whose cell is pasted here or whose page is imported, whatever that board named it. Every place that
+// names the id gets the largest of them, whichever is saved first, and a picture that only bears the id stays apart,
+// even one of the same shape.
 TEST_F(BoardFile, AnImageUnderOneIdIsSavedAtTheLargestSizeThatAnyOfItsPlacesHas) {
     ASSERT_TRUE(util_copy_file(plain_picture(0xFF0000, {800, 400}).media().file, scratch("photo.png")));
     // The columns of the home page's cells, and the backgrounds of its two pages.
@@ -482,32 +487,51 @@ TEST_F(BoardFile, AnImageUnderOneIdIsSavedAtTheLargestSizeThatAnyOfItsPlacesHas)
         std::vector<int> ours;
         int theirs;
         const char* their_saved;
-        bool theirs_another_image = false;
+        Size theirs_another_image{}; // Their file holds a blue image of this size under the id.
         Gone gone = Gone::NOTHING;
+        const char* our_saved = nullptr; // When ours are not the whole image.
+        // Their name for it, which is no content id, as in a board that another program saved.
+        const char* their_name = nullptr;
     };
     const char* const whole = "800x400 FF0000FF";
     const char* const apart = "300x300 0000FFFF other id";
+    const char* const our_cell = "600x300 FF0000FF";
+    const char* const our_cell_apart = "600x300 FF0000FF other id";
+    const char* const larger_apart = "800x400 0000FFFF other id";
+    const char* const smaller_apart = "600x300 0000FFFF other id";
+    constexpr Size SQUARE{300, 300}, WIDE{800, 400}, NARROWER{600, 300};
+    using enum Gone;
     const Case cases[] = {
         {"our cell, then a pasted one", {FOOD, 0}, 1, whole},
         {"a pasted cell, then ours", {FOOD, 1}, 0, whole},
         {"our background, then a pasted cell", {HOME}, 0, whole},
         {"a pasted cell, then our background", {FOOD}, 0, whole},
         {"our cell, then an imported background", {0}, FOOD, whole},
-        {"a pasted cell, then ours whose copy has gone", {FOOD, 1}, 0, whole, false, Gone::OUR_COPY_AFTER_A_SAVE},
-        {"a pasted cell whose copy has gone, then ours", {FOOD, 1}, 0, whole, false, Gone::THEIR_COPY},
-        {"ours, then another image under the id", {HOME, 0}, 1, apart, true},
-        {"another image under the id, then ours", {FOOD, 1}, 0, apart, true},
-        {"another image, then ours whose copy has gone", {FOOD, 1}, 0, apart, true, Gone::OUR_COPY_AFTER_A_SAVE},
+        {"our cell, then an imported background by name", {0}, FOOD, whole, {}, NOTHING, nullptr, "drawing"},
+        {"an imported background by name, then our cell", {0}, HOME, whole, {}, NOTHING, nullptr, "drawing"},
+        {"a pasted cell, then ours whose copy has gone", {FOOD, 1}, 0, whole, {}, OUR_COPY_AFTER_A_SAVE},
+        {"a pasted cell whose copy has gone, then ours", {FOOD, 1}, 0, whole, {}, THEIR_COPY},
+        {"ours, then another image under the id", {HOME, 0}, 1, apart, SQUARE},
+        {"another image under the id, then ours", {FOOD, 1}, 0, apart, SQUARE},
+        {"another image, then ours whose copy has gone", {FOOD, 1}, 0, apart, SQUARE, OUR_COPY_AFTER_A_SAVE},
+        {"our cell, then a larger image of its shape", {0}, FOOD, larger_apart, WIDE, NOTHING, our_cell},
+        {"a larger image of its shape, then our cell", {0}, HOME, larger_apart, WIDE, NOTHING, our_cell_apart},
+        {"a smaller image, then ours whose copy went", {FOOD, 1}, 0, smaller_apart, NARROWER, OUR_COPY_AFTER_A_SAVE},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         remove_path(file);
         const auto theirs = make_board();
-        const Picture their_picture = Picture::from_file(scratch("photo.png"), largest_at(row.theirs)).value();
+        Picture their_picture = Picture::from_file(scratch("photo.png"), largest_at(row.theirs)).value();
         const std::string id = their_picture.id();
-        if (row.theirs_another_image) {
-            ASSERT_TRUE(util_set_file_contents(their_picture.media().file,
-                                               read_file(plain_picture(0x0000FF, {300, 300}).media().file).value()));
+        if (row.theirs_another_image != Size{}) {
+            ASSERT_TRUE(util_set_file_contents(
+                their_picture.media().file,
+                read_file(plain_picture(0x0000FF, row.theirs_another_image).media().file).value()));
+        }
+        if (row.their_name) {
+            ASSERT_TRUE(theirs->media_folder->store(row.their_name, read_file(their_picture.media().file).value()));
+            their_picture = Picture({row.their_name, theirs->media_folder->file(row.their_name), theirs->media_folder});
         }
         board = make_board(1, 2);
         board->page_list.add_page("Food");
@@ -529,7 +553,8 @@ TEST_F(BoardFile, AnImageUnderOneIdIsSavedAtTheLargestSizeThatAnyOfItsPlacesHas)
 
         ASSERT_EQ(board->save_to_file(file), BoardResult::OK);
         EXPECT_EQ(board->lost_media(), std::vector<LostMedium>{});
-        EXPECT_EQ(Picture({id, board->media_folder->file(id), board->media_folder}).source_size(), (Size{800, 400}))
+        EXPECT_EQ(Picture({id, board->media_folder->file(id), board->media_folder}).source_size(),
+                  row.our_saved ? NARROWER : WIDE)
             << "The working copy.";
         ASSERT_EQ(reload(), BoardResult::OK);
         const auto saved = [&](int place) {
@@ -542,7 +567,7 @@ TEST_F(BoardFile, AnImageUnderOneIdIsSavedAtTheLargestSizeThatAnyOfItsPlacesHas)
                                  picture->id() == id ? "" : " other id");
         };
         for (const int place : row.ours)
-            EXPECT_EQ(saved(place), whole) << place;
+            EXPECT_EQ(saved(place), row.our_saved ? row.our_saved : whole) << place;
         EXPECT_EQ(saved(row.theirs), row.their_saved);
     }
 }
@@ -598,6 +623,24 @@ TEST_F(BoardFile, ANameThatIsNoContentIdIsTakenFromThisBoardBeforeTheInstallatio
     ASSERT_TRUE(remove_path(file));
     ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
     EXPECT_EQ(loaded_color(0, 0), "0000FFFF");
+
+    // A library's picture on show, as a cell shows it larger than its file, is the library's: it comes whole from the
+    // library under its name, though another board was saved here with another picture of that name.
+    const char* const tree = "koralu1F333";
+    const Path library_file = util_resource_filename("symbols/koralu") / LIBRARY_IMAGES / tree;
+    MediaFolder::set_current(loaded->media_folder);
+    Cell& cell = *loaded->page_list.home_page()->cell_at(0, 1);
+    cell.picture = Picture::from_symbol_file(library_file);
+    ASSERT_TRUE(cell.picture() && cell.picture()->scale({504, 504}).image);
+    ASSERT_TRUE(remove_path(cell.picture()->media().file));
+    ZipWriter another;
+    another.add_file("board", keys);
+    another.add_file(std::string("res/") + tree, blue);
+    ASSERT_TRUE(util_set_file_contents(file, scramble_board(another.to_bytes().value())));
+    ASSERT_EQ(loaded->save_to_file(file), BoardResult::OK);
+    EXPECT_EQ(loaded->lost_media(), std::vector<LostMedium>{});
+    const auto saved = saved_bytes(tree);
+    EXPECT_EQ(saved ? content_id(*saved) : "none", content_id(scramble_symbol(read_file(library_file).value())));
 }
 
 TEST_F(BoardFile, ALostPictureOfACellOutsideTheGridIsNamedByItsOwnPlace) {

@@ -216,8 +216,9 @@ TEST_F(Damaged, ASaveNeverTakesAPictureOfAnotherBoardSavedOverItsFile) {
     ASSERT_TRUE(home.cell_at(0, 0)->picture() && home.cell_at(1, 1)->picture());
     EXPECT_EQ(pixel_at(home.cell_at(0, 0)->picture()->scale({4, 4}).image, 1, 1), "FF0000FF");
     const Picture& kept = *home.cell_at(1, 1)->picture();
-    EXPECT_EQ(kept.id(), content_id(read_file(kept.media().file).value())) << "Not the name of the symbol.";
-    // As it was on show, which is surer than the installation's picture of that name.
+    EXPECT_EQ(kept.id(), symbol);
+    EXPECT_EQ(content_id(read_file(kept.media().file).value()), content_id(*installed))
+        << "The library's own picture, since that is the one on show.";
     ASSERT_TRUE(util_set_file_contents(scratch("installed.png"), *installed));
     EXPECT_EQ(plainly_changed(Picture({symbol, scratch("installed.png"), nullptr}).scale({16, 16}).image,
                               kept.scale({16, 16}).image),
