@@ -161,8 +161,15 @@ std::string BoardBoardFile::add_under(const std::string& id, const MediaFile& me
     // One image made smaller for places that allow different sizes keeps the id of its full size, here and in a board
     // that a cell was pasted or a page imported from: the copy with more pixels serves every place.
     if (kind == MediaKind::PICTURE && is_content_id(id)) {
-        const bool larger = is_smaller_copy(holder.media, media);
-        if (larger || is_smaller_copy(media, holder.media)) {
+        // Each place of one copy asks again, and finding out decodes both.
+        const auto smaller_copy = [this](const MediaFile& copy, const MediaFile& image) {
+            const auto [known, added] = smaller_copies_.try_emplace({copy.file, image.file});
+            if (added)
+                known->second = is_smaller_copy(copy, image);
+            return known->second;
+        };
+        const bool larger = smaller_copy(holder.media, media);
+        if (larger || smaller_copy(media, holder.media)) {
             if (larger)
                 take_over(holder, media);
             else if (!holder.outdone_copy && is_own_working_copy(media))

@@ -128,6 +128,8 @@ private:
     std::map<Path, std::string> names_of_others_;  // Of the files of other folders' pictures and sounds, by their own.
     std::map<Path, std::string> names_made_again_; // Of the files made again from a scaling.
     std::set<std::string> stand_ins_;              // Names that are to give way to the content id of what is found.
+    // Whether the first file holds the second's picture made smaller, as the pixels of both told.
+    std::map<std::pair<Path, Path>, bool> smaller_copies_;
     std::vector<LostResource> lost_;
     // A count is followed group by group until so many numbers have had none; from then on the groups are found in
     // one pass, and a count that no file could hold costs no more than the file's size.
