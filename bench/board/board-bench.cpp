@@ -30,6 +30,36 @@ std::unique_ptr<Board> large_board(int n_pages) {
     return board;
 }
 
+// A photograph on `places` cells, and the same at a larger size as the background of their page, pasted from another
+// board: that the two are one image is found once, not at each place.
+double save_with_a_larger_copy(int places, const Path& file) {
+    constexpr Size PHOTO{2000, 1000};
+    const Image image = make_image(PHOTO, Cairo::FORMAT_RGB24);
+    std::mt19937 random;
+    for (int y = 0; y < PHOTO.height; ++y)
+        for (int x = 0; x < PHOTO.width; ++x)
+            reinterpret_cast<std::uint32_t*>(image->get_data() + y * image->get_stride())[x] =
+                (x * 255 / PHOTO.width) << 16 | (y * 255 / PHOTO.height) << 8 | random() % 32;
+    image->mark_dirty();
+    const Path photo = util_app_temp_filename("photo.png");
+    g_assert(util_set_file_contents(photo, encode_png(pixbuf_from_image(image)).value()));
+
+    // Saving gives the board's own copy the larger pixels, so each save is of a new board.
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        const auto other = test::make_board();
+        const Picture larger = Picture::from_file(photo, {2000, 2000}).value();
+        const auto board = test::make_board(7, 12);
+        const Picture smaller = Picture::from_file(photo, {600, 600}).value();
+        Page& home = *board->page_list.home_page();
+        for (int place = 0; place < places; ++place)
+            test::fill_cell(home, place / 12, place % 12, "me").picture = smaller;
+        home.bg_picture = larger;
+        times.push_back(seconds_of([&] { g_assert(board->save_to_file(file) == BoardResult::OK); }));
+    }
+    return median(times);
+}
+
 struct Times {
     double load;
     double save;
@@ -104,5 +134,7 @@ int main() {
     report_ratio("save 200 pages / libzip and GKeyFile alone", large.save, reference.save, 1.5);
     report_ratio("load 200 pages / load 20", large.load, small.load, 12);
     report_ratio("save 200 pages / save 20", large.save, small.save, 12);
+    report_ratio("save 84 places of a picture pasted larger / 1 place", save_with_a_larger_copy(84, file),
+                 save_with_a_larger_copy(1, file), 1.5);
     koralu::remove_path(koralu::util_app_temp_filename());
 }

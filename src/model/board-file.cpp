@@ -98,6 +98,7 @@ void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optio
     if (!picture)
         return;
     const std::string name = add_resource(picture->media(), MediaKind::PICTURE);
+    note_own_file(at, name, picture->media());
     key_file.set_string(at.group, at.key, name);
     key_file.set_string(at.group, at.key + "_id", name);
 }
@@ -105,7 +106,9 @@ void BoardBoardFile::add_resource_picture(const FieldPlace& at, const std::optio
 void BoardBoardFile::add_resource_sound(const FieldPlace& at, const std::optional<Sound>& sound) {
     if (!sound)
         return;
-    key_file.set_string(at.group, at.key, add_resource(sound->media(), MediaKind::SOUND));
+    const std::string name = add_resource(sound->media(), MediaKind::SOUND);
+    note_own_file(at, name, sound->media());
+    key_file.set_string(at.group, at.key, name);
     key_file.set_string(at.group, at.key + "_src_filename", sound->src_filename());
     key_file.set_bool(at.group, at.key + "_is_recording", sound->is_recording());
 }
@@ -121,6 +124,11 @@ std::optional<Sound> BoardBoardFile::get_resource_sound(const FieldPlace& at) co
         return std::nullopt;
     return Sound(*media, key_file.get_string(at.group, at.key + "_src_filename"),
                  key_file.get_bool(at.group, at.key + "_is_recording", false));
+}
+
+void BoardBoardFile::note_own_file(const FieldPlace& at, const std::string& name, const MediaFile& media) {
+    if (const auto held = resources_.find(name); held != resources_.end() && held->second.media.file != media.file)
+        own_files_.insert_or_assign({at.group, at.key}, media.file);
 }
 
 std::string BoardBoardFile::add_resource(const MediaFile& media, MediaKind kind) {
@@ -161,8 +169,15 @@ std::string BoardBoardFile::add_under(const std::string& id, const MediaFile& me
     // One image made smaller for places that allow different sizes keeps the id of its full size, here and in a board
     // that a cell was pasted or a page imported from: the copy with more pixels serves every place.
     if (kind == MediaKind::PICTURE && is_content_id(id)) {
-        const bool larger = is_smaller_copy(holder.media, media);
-        if (larger || is_smaller_copy(media, holder.media)) {
+        // Each place of one copy asks again, and finding out decodes both.
+        const auto smaller_copy = [this](const MediaFile& copy, const MediaFile& image) {
+            const auto [known, added] = smaller_copies_.try_emplace({copy.file, image.file});
+            if (added)
+                known->second = is_smaller_copy(copy, image);
+            return known->second;
+        };
+        const bool larger = smaller_copy(holder.media, media);
+        if (larger || smaller_copy(media, holder.media)) {
             if (larger)
                 take_over(holder, media);
             else if (!holder.outdone_copy && is_own_working_copy(media))
@@ -262,7 +277,10 @@ void BoardBoardFile::rename_or_leave_out(const std::map<std::string, std::string
             } else if (const auto lost = gone.find(name); lost != gone.end()) {
                 for (const char* suffix : {"", "_id", "_src_filename", "_is_recording"})
                     key_file.remove_key(group, key + suffix);
-                lost_.push_back({{group, key}, lost->second, picture ? MediaKind::PICTURE : MediaKind::SOUND});
+                const auto own = own_files_.find({group, key});
+                lost_.push_back({{group, key},
+                                 own != own_files_.end() ? own->second : lost->second,
+                                 picture ? MediaKind::PICTURE : MediaKind::SOUND});
             }
         }
 }

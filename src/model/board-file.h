@@ -110,6 +110,9 @@ private:
     };
 
     std::string add_resource(const MediaFile& media, MediaKind kind);
+    // A place whose picture or sound shares `name` with one of another file is told of by its own, if it is lost:
+    // which of the two the file comes to first says nothing of what the place lacks.
+    void note_own_file(const FieldPlace& at, const std::string& name, const MediaFile& media);
     // Under `id` if nothing else holds it, and what is stored there serves its places if it is the same picture.
     std::string add_under(const std::string& id, const MediaFile& media, MediaKind kind);
     bool is_own(const MediaFile& media) const;
@@ -128,6 +131,9 @@ private:
     std::map<Path, std::string> names_of_others_;  // Of the files of other folders' pictures and sounds, by their own.
     std::map<Path, std::string> names_made_again_; // Of the files made again from a scaling.
     std::set<std::string> stand_ins_;              // Names that are to give way to the content id of what is found.
+    // Whether the first file holds the second's picture made smaller, as the pixels of both told.
+    std::map<std::pair<Path, Path>, bool> smaller_copies_;
+    std::map<std::pair<std::string, std::string>, Path> own_files_; // By group and key; see `note_own_file`.
     std::vector<LostResource> lost_;
     // A count is followed group by group until so many numbers have had none; from then on the groups are found in
     // one pass, and a count that no file could hold costs no more than the file's size.

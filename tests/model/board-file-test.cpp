@@ -397,6 +397,21 @@ TEST_F(BoardFile, EachLossIsToldAtTheSaveThatMakesIt) {
     cup.picture = tea.picture();
     EXPECT_EQ(save(), std::vector{lost_picture("Home", GridArea{0, 1}, "cup")});
     EXPECT_EQ(save(), std::vector<LostMedium>{});
+
+    // Their picture that is one of this board's own shares its name in the file, and is told of once, at its own
+    // place, whichever of the two the file comes to first.
+    cup.picture = plain_picture(0x0000FF);
+    Page& food = *board->page_list.add_page("Food");
+    Cell& bread = fill_cell(food, 0, 0, "bread");
+    ASSERT_TRUE(theirs.media_folder->store("drawing", read_file(cup.picture()->media().file).value()));
+    bread.picture = theirs.page_list.home_page()->cell_at(0, 0)->picture();
+    EXPECT_EQ(save(), std::vector<LostMedium>{});
+    ASSERT_TRUE(remove_path(cup.picture()->media().file) && remove_path(bread.picture()->media().file) &&
+                remove_path(file));
+    EXPECT_EQ(save(), (std::vector{lost_picture("Home", GridArea{0, 1}, "cup"),
+                                   lost_picture("Food", GridArea{0, 0}, "bread")}));
+    board->page_list.move_page(food, 0);
+    EXPECT_EQ(save(), std::vector<LostMedium>{});
 }
 
 // Whether it was on show or not, the board's file holds it whole, and so does its working copy again.
