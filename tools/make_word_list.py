@@ -265,9 +265,7 @@ def russian_readings(debian, words):
     is a name where "Киёв" is no word at all and has none. The dictionary only judges; none of its words goes into
     the list."""
     spellings = [spelling for word in sorted(words) for spelling in (word, word.capitalize())]
-    found = subprocess.run(["hunspell", "-d", debian / "hunspell/ru_RU", "-i", "UTF-8", "-s"],
-                           input="\n".join(spellings), check=True, capture_output=True, text=True,
-                           encoding="utf-8").stdout
+    found = hunspell(debian / "hunspell/ru_RU", "-s", spellings)
     readings = defaultdict(set)
     for line in found.splitlines():
         word, _, stem = line.partition(" ")
@@ -481,8 +479,7 @@ def accepted(debian, language, words):
 def only_in_names(dictionary, words):
     """The words that the spell checker knows only bare or as parts of names, by its analysis of them. A word that it
     rejects has no analysis, and is left to the check of spelling."""
-    output = subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", "-m"], input="\n".join(words),
-                            check=True, capture_output=True, text=True, encoding="utf-8").stdout
+    output = hunspell(dictionary, "-m", words)
     analysed, words_of_their_own = set(), set()
     for line in output.splitlines():
         word, _, analysis = line.partition("  ")
@@ -495,11 +492,15 @@ def only_in_names(dictionary, words):
     return analysed - words_of_their_own
 
 
+def hunspell(dictionary, mode, words):
+    """What the spell checker answers, in one of its modes, of the words, one a line."""
+    return subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", mode], input="\n".join(words), check=True,
+                          capture_output=True, text=True, encoding="utf-8").stdout
+
+
 def rejected_by(dictionary, words):
     """The words that the spell checker rejects."""
-    rejected = subprocess.run(["hunspell", "-d", dictionary, "-i", "UTF-8", "-l"], input="\n".join(words),
-                              check=True, capture_output=True, text=True, encoding="utf-8").stdout
-    return set(rejected.splitlines())
+    return set(hunspell(dictionary, "-l", words).splitlines())
 
 
 # Spanish joins one or two pronouns to an infinitive, a gerund or a command ("ponme", "hablarlo", "vámonos",
